@@ -1,0 +1,75 @@
+#include "base/Paths.h"
+
+#include "base/Exceptions.h"
+#include "base/Handles.h"
+
+namespace porvane
+{
+namespace
+{
+// Grows the buffer until the answer of a Windows function fits.
+template <class Query>
+std::string PathFrom(Query query)
+{
+    for (std::string path(MAX_PATH, '\0');; path.resize(2 * path.size()))
+    {
+        const DWORD length = query(path.data(), path.size());
+        if (length < path.size())
+            return path.substr(0, length);
+    }
+}
+}
+
+std::string ExtractFilePath(std::string_view fileName)
+{
+    return std::string{fileName.substr(0, fileName.find_last_of("\\:") + 1)};
+}
+
+std::string ExpandFileName(const std::string& path)
+{
+    return PathFrom([&](char* buffer, DWORD size) { return GetFullPathNameA(path.c_str(), size, buffer, nullptr); });
+}
+
+std::string HostFolder()
+{
+    return ExtractFilePath(
+        PathFrom([](char* buffer, DWORD size) { return GetModuleFileNameA(nullptr, buffer, size); }));
+}
+
+std::string CurrentDir()
+{
+    return PathFrom([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
+}
+
+void ChDir(const std::string& path)
+{
+    if (!SetCurrentDirectoryA(path.c_str()))
+        throw EInOutError{GetLastError()};
+}
+
+void MkDir(const std::string& path)
+{
+    if (!CreateDirectoryA(path.c_str(), nullptr))
+        throw EInOutError{GetLastError()};
+}
+
+bool DirectoryExists(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::vector<FoundFile> FindFiles(const std::string& pattern)
+{
+    std::vector<FoundFile> files;
+    WIN32_FIND_DATAA found{};
+    const Owned<HANDLE, FindClose> search{FindFirstFileA(pattern.c_str(), &found)};
+    for (bool more = search != nullptr; more; more = FindNextFileA(search, &found))
+    {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..")
+            files.push_back({name, found.dwFileAttributes});
+    }
+    return files;
+}
+}
