@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Handles.h"
+#include "base/ScopeExit.h"
 
 namespace porvane
 {
@@ -18,6 +19,11 @@ std::string PathFrom(Query query)
             return path.substr(0, length);
     }
 }
+}
+
+std::string JoinPath(const std::string& directory, const std::string& name)
+{
+    return directory.empty() || directory.ends_with('\\') ? directory + name : directory + "\\" + name;
 }
 
 std::string ExtractFilePath(std::string_view fileName)
@@ -43,6 +49,8 @@ std::string CurrentDir()
 
 void ChDir(const std::string& path)
 {
+    // A drive without a medium is to be an error code, not a box of Windows' own.
+    const ScopeExit restore{[mode = SetErrorMode(SEM_FAILCRITICALERRORS)] { SetErrorMode(mode); }};
     if (!SetCurrentDirectoryA(path.c_str()))
         throw EInOutError{GetLastError()};
 }

@@ -9,6 +9,9 @@
 
 namespace porvane
 {
+// One backslash goes between the two, unless the directory is empty or ends in one.
+std::string JoinPath(const std::string& directory, const std::string& name);
+
 // The folder of a file name, with its trailing backslash; empty when there is none.
 std::string ExtractFilePath(std::string_view fileName);
 

@@ -1,0 +1,67 @@
+// The kinds of frame, place and ending that a form can have.
+#pragma once
+
+#include "base/StoredValues.h"
+
+namespace porvane
+{
+enum TFormBorderStyle
+{
+    bsNone,
+    bsSingle,
+    bsSizeable,
+    bsDialog,
+    bsToolWindow,
+    bsSizeToolWin,
+};
+
+enum TBorderIcon
+{
+    biSystemMenu,
+    biMinimize,
+    biMaximize,
+    biHelp,
+};
+
+using TBorderIcons = TSet<TBorderIcon>;
+
+enum TFormStyle
+{
+    fsNormal,
+    fsStayOnTop,
+};
+
+enum TPosition
+{
+    poDesigned,
+    // The stored place is provisional: the form places itself when it is shown.
+    poDefaultPosOnly,
+};
+
+enum TPrintScale
+{
+    poNone,
+    poProportional,
+    poPrintToFit,
+};
+
+enum TModalResult
+{
+    mrNone,
+    mrOk,
+    mrCancel,
+};
+
+enum TCloseAction
+{
+    caNone,
+    caHide,
+};
+
+ValueNames NamesOf(TFormBorderStyle);
+ValueNames NamesOf(TBorderIcon);
+ValueNames NamesOf(TFormStyle);
+ValueNames NamesOf(TPosition);
+ValueNames NamesOf(TPrintScale);
+ValueNames NamesOf(TModalResult);
+}

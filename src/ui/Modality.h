@@ -1,0 +1,27 @@
+// What makes a dialog modal among the other windows of the host's thread.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+namespace porvane
+{
+// The window that a new dialog is to stay above: as a rule the active one. Null when the thread shows none.
+HWND DialogOwner();
+
+// Disables the thread's windows but one. At its end they are enabled again, with the activation and focus they had.
+class ModalScope
+{
+public:
+    explicit ModalScope(HWND spared);
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+    ~ModalScope();
+
+private:
+    HWND FActive = GetActiveWindow();
+    HWND FFocus = GetFocus();
+    std::vector<HWND> FDisabled;
+};
+}

@@ -1,0 +1,92 @@
+#include "ui/controls/Button.h"
+
+#include "base/Filer.h"
+#include "base/Text.h"
+#include "ui/Form.h"
+
+namespace porvane
+{
+TButton::TButton(TComponent* owner) : TWinControl{owner}
+{
+    TabStop = true;
+}
+
+void TButton::Click()
+{
+    if (TForm* const form = ParentForm(); form != nullptr && ModalResult != mrNone)
+        form->ModalResult = ModalResult;
+    TWinControl::Click();
+}
+
+void TButton::Publish(TFiler& filer)
+{
+    TWinControl::Publish(filer);
+    filer.Field("Default", Default);
+    filer.Field("Cancel", Cancel);
+    filer.Field("ModalResult", ModalResult);
+}
+
+void TButton::CreateParams(TCreateParams& params) const
+{
+    params.NativeClass = "BUTTON";
+}
+
+void TButton::WindowCreated()
+{
+    ActiveControlChanged();
+}
+
+void TButton::Notified(WORD code)
+{
+    if (code == BN_CLICKED)
+        Click();
+}
+
+bool TButton::AnswersEnter()
+{
+    const TForm* const form = ParentForm();
+    const auto* const focused = dynamic_cast<TButton*>(form != nullptr ? form->ActiveControl() : nullptr);
+    return focused != nullptr ? focused == this : Default;
+}
+
+// The heavy border shows which button Enter would press.
+void TButton::ActiveControlChanged()
+{
+    if (!HandleAllocated())
+        return;
+    const LONG style = AnswersEnter() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    if ((GetWindowLongA(Handle(), GWL_STYLE) & BS_TYPEMASK) != style)
+        Send(BM_SETSTYLE, style, TRUE);
+}
+
+bool TButton::DialogKey(WORD key)
+{
+    if (key == VK_RETURN ? !AnswersEnter() : !Cancel)
+        return false;
+    Click();
+    return true;
+}
+
+bool TButton::Accelerator(char letter)
+{
+    if (AnsiUpperCase(Caption()).find(AnsiUpperCase(std::string{'&', letter})) == std::string::npos)
+        return false;
+    // As with the mouse: the control that is left gets to store what was typed into it.
+    SetFocus();
+    if (CanFocus())
+        Click();
+    return true;
+}
+
+ValueNames NamesOf(TButtonStyle)
+{
+    return {"bsAutoDetect", "bsNew"};
+}
+
+void TBitBtn::Publish(TFiler& filer)
+{
+    TButton::Publish(filer);
+    filer.Field("Style", Style);
+    filer.Field("NumGlyphs", NumGlyphs);
+}
+}

@@ -1,0 +1,78 @@
+#include "ui/files/DriveComboBox.h"
+
+#include "base/Paths.h"
+#include "base/ScopeExit.h"
+#include "base/Text.h"
+
+namespace porvane
+{
+namespace
+{
+// Only fixed disks are asked for their names: the others may be slow, or empty.
+std::string DriveText(char letter)
+{
+    const std::string drive{letter, ':'};
+    std::array<char, MAX_PATH + 1> name{};
+    if (const std::string root = drive + "\\"; GetDriveTypeA(root.c_str()) == DRIVE_FIXED)
+        GetVolumeInformationA(root.c_str(), name.data(), name.size(), nullptr, nullptr, nullptr, nullptr, 0);
+    return name[0] != '\0' ? drive + " [" + name.data() + "]" : drive;
+}
+
+std::vector<std::string> DriveTexts()
+{
+    std::vector<std::string> texts;
+    const DWORD drives = GetLogicalDrives();
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        if ((drives >> (letter - 'A') & 1) != 0)
+            texts.push_back(DriveText(letter));
+    return texts;
+}
+}
+
+void TDriveComboBox::SetDirList(TDirectoryListBox* list)
+{
+    FDirList = list;
+    list->FTellDriveBox = [box = Watched{this}] {
+        if (box)
+            box->FollowList();
+    };
+    FollowList();
+}
+
+void TDriveComboBox::Publish(TFiler& filer)
+{
+    TComboBox::Publish(filer);
+    filer.Reference("DirList", FDirList.Get(), [this](TDirectoryListBox* list) { SetDirList(list); });
+}
+
+void TDriveComboBox::WindowCreated()
+{
+    TComboBox::WindowCreated();
+    SetItems(DriveTexts());
+    FollowList();
+}
+
+void TDriveComboBox::Change()
+{
+    const std::string drive = SelectedText().substr(0, 2);
+    if (FDirList && !drive.empty())
+    {
+        // When the drive cannot be entered, the box goes back to where the list still is.
+        const ScopeExit follow{[this] { FollowList(); }};
+        const std::string& last = FLastDirectories.at(drive[0] - 'A');
+        FDirList->SetDirectory(!last.empty() && DirectoryExists(last) ? last : drive);
+    }
+    TComboBox::Change();
+}
+
+void TDriveComboBox::FollowList()
+{
+    if (!FDirList)
+        return;
+    const char letter = AnsiUpperCase(FDirList->Directory())[0];
+    if (letter >= 'A' && letter <= 'Z')
+        FLastDirectories.at(letter - 'A') = FDirList->Directory();
+    const auto item = std::ranges::find_if(Items(), [=](const std::string& text) { return text[0] == letter; });
+    SetItemIndex(item - Items().begin());
+}
+}

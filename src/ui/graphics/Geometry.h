@@ -1,0 +1,35 @@
+// Small sums on Windows' rectangles, whose right and bottom edges are exclusive.
+#pragma once
+
+#include <windows.h>
+
+namespace porvane
+{
+constexpr int WidthOf(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
+
+constexpr int HeightOf(const RECT& rect)
+{
+    return rect.bottom - rect.top;
+}
+
+constexpr RECT Bounds(int left, int top, int width, int height)
+{
+    return {left, top, left + width, top + height};
+}
+
+inline RECT WindowRect(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// The position that a mouse message carries; it can be negative.
+constexpr POINT PointOf(LPARAM packed)
+{
+    return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
+}
+}
