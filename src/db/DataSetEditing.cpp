@@ -97,6 +97,7 @@ void TDataSet::CheckBrowseMode()
         Post();
     else
         Cancel();
+    // A handler may have closed the data set or begun another edit, which the caller must not carry to another row.
     RequireOpen();
     if (IsEditing())
         throw EAbort{};
