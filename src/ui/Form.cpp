@@ -38,6 +38,7 @@ void TForm::Publish(TFiler& filer)
     TCustomControl::Publish(filer);
     filer.Property("ClientWidth", ClientWidth(), [this](int width) { SetClientWidth(width); });
     filer.Property("ClientHeight", ClientHeight(), [this](int height) { SetClientHeight(height); });
+    filer.Reference("Menu", FMenu.Get(), [this](TMainMenu* menu) { SetMenu(menu); });
     filer.Field("Position", Position);
     filer.Field("Icon", Icon.ResourceName);
     filer.Field("Scaled", Scaled);
@@ -65,12 +66,34 @@ void TForm::CreateParams(TCreateParams& params) const
     params.ExStyle = flag(dialog, WS_EX_DLGMODALFRAME) | flag(dialog && BorderIcons.Has(biHelp), WS_EX_CONTEXTHELP) |
                      flag(BorderStyle == bsToolWindow || BorderStyle == bsSizeToolWin, WS_EX_TOOLWINDOW) |
                      flag(FormStyle == fsStayOnTop, WS_EX_TOPMOST);
+    params.MenuBar = FMenu != nullptr;
 }
 
 void TForm::WindowCreated()
 {
     if (HICON icon = Icon.Handle())
         Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    if (FMenu)
+        ShowMenuBar();
+}
+
+void TForm::SetMenu(TMainMenu* menu)
+{
+    const int clientHeight = ClientHeight();
+    FMenu = menu;
+    if (HandleAllocated())
+        ShowMenuBar();
+    SetClientHeight(clientHeight);
+}
+
+// A window frees the bar that it has when it goes.
+void TForm::ShowMenuBar()
+{
+    const MenuHandle previous{GetMenu(Handle())};
+    HMENU bar = FMenu ? CreateMenu() : nullptr;
+    if (bar != nullptr)
+        FMenu->AppendItems(bar);
+    ::SetMenu(Handle(), bar);
 }
 
 void TForm::WndProc(TMessage& message)
@@ -79,6 +102,12 @@ void TForm::WndProc(TMessage& message)
     {
     case WM_CLOSE:
         Close();
+        break;
+    case WM_COMMAND:
+        if (FMenu && message.LParam == 0)
+            FMenu->Execute(LOWORD(message.WParam));
+        else
+            TCustomControl::WndProc(message);
         break;
     case WM_HELP:
         ShowContextHelp(static_cast<HWND>(reinterpret_cast<const HELPINFO*>(message.LParam)->hItemHandle));

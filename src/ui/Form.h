@@ -35,6 +35,9 @@ public:
     // Tab, arrows, Enter, Escape and Alt with a letter, unless the focused control wants them.
     bool TakeDialogKey(const MSG& message);
 
+    // The client area keeps its size.
+    void SetMenu(TMainMenu* menu);
+
     // Opens the application's help file at a topic.
     void ShowHelp(int context);
 
@@ -77,6 +80,7 @@ private:
     void ShowForm();
     void HideForm();
     void SetOwnerWindow(HWND owner);
+    void ShowMenuBar();
     bool AgreesToClose();
     void ShowContextHelp(HWND window);
 
@@ -85,6 +89,7 @@ private:
     void SelectAmong(std::vector<TWinControl*> controls, bool forward);
     bool TakeKeyDown(const MSG& message);
 
+    Watched<TMainMenu> FMenu;
     Watched<TWinControl> FActiveControl;
     // The control that has had its OnEnter and is owed its OnExit.
     Watched<TWinControl> FEnteredControl;

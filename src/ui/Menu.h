@@ -39,6 +39,16 @@ private:
     std::vector<Watched<TMenuItem>> FItems;
 };
 
+// The bar below a form's caption; the form names it as its Menu.
+class TMainMenu : public TMenu
+{
+public:
+    using TMenu::TMenu;
+
+private:
+    friend class TForm;
+};
+
 class TPopupMenu : public TMenu
 {
 public:

@@ -14,6 +14,7 @@ struct TCreateParams
     const char* NativeClass = nullptr;
     DWORD Style = WS_CHILD | WS_CLIPSIBLINGS;
     DWORD ExStyle = 0;
+    bool MenuBar = false;
 };
 
 class TWinControl : public TControl
@@ -108,6 +109,7 @@ private:
     void FollowWindow();
     void Resized();
     void AlignControls();
+    void PlaceAlignedControls();
     void ScaleControls(int multiplier, int divisor);
 
     HWND FHandle = nullptr;
@@ -117,5 +119,6 @@ private:
     Watched<TControl> FCaptureControl;
     bool FChildWindowsWanted = false;
     bool FAligning = false;
+    bool FAlignWanted = false;
 };
 }

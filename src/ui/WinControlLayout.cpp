@@ -18,8 +18,8 @@ SIZE TWinControl::FrameSize() const
     TCreateParams params;
     CreateParams(params);
     RECT frame{};
-    AdjustWindowRectEx(&frame, params.Style, FHandle != nullptr && Parent() == nullptr && GetMenu(FHandle) != nullptr,
-                       params.ExStyle);
+    const bool menuBar = FHandle != nullptr && Parent() == nullptr ? GetMenu(FHandle) != nullptr : params.MenuBar;
+    AdjustWindowRectEx(&frame, params.Style, menuBar, params.ExStyle);
     const int scrollBar = (params.Style & WS_VSCROLL) != 0 ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     return {WidthOf(frame) + scrollBar, HeightOf(frame)};
 }
@@ -54,9 +54,17 @@ void TWinControl::Resized()
 
 void TWinControl::AlignControls()
 {
+    FAlignWanted = true;
     if (FAligning || Destroying())
         return;
     const auto aligning = Temporarily(FAligning, true);
+    // A control's OnResize may move the others, or resize this one, in the middle of a pass.
+    while (std::exchange(FAlignWanted, false))
+        PlaceAlignedControls();
+}
+
+void TWinControl::PlaceAlignedControls()
+{
     int top = 0;
     for (TControl* control : FControls)
         if (control->Align() == alTop && control->Visible())

@@ -14,6 +14,16 @@ int PixelsPerInch()
     return GetDeviceCaps(WindowDC{nullptr}, LOGPIXELSY);
 }
 
+// "MS Sans Serif" is a set of bitmaps, which neither grow nor shrink with a scaled form. Beyond the sizes that every
+// system has, its outline twin stands in.
+std::string_view FaceFor(const TFont& font)
+{
+    const bool hasBitmap = (font.Height >= -16 && font.Height <= -11) || (font.Height >= 13 && font.Height <= 20);
+    if (font.Name == "MS Sans Serif" && font.Height != 0 && !hasBitmap)
+        return "Microsoft Sans Serif";
+    return font.Name;
+}
+
 void PublishFont(TFiler& filer, TFont& font)
 {
     filer.Field("Name", font.Name);
@@ -51,7 +61,7 @@ FontHandle TFont::CreateHandle() const
     font.lfWeight = Style.Has(fsBold) ? FW_BOLD : FW_NORMAL;
     font.lfItalic = Style.Has(fsItalic);
     font.lfCharSet = static_cast<BYTE>(Charset);
-    Name.copy(font.lfFaceName, LF_FACESIZE - 1);
+    FaceFor(*this).copy(font.lfFaceName, LF_FACESIZE - 1);
     return FontHandle{CreateFontIndirectA(&font)};
 }
 
