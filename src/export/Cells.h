@@ -1,0 +1,24 @@
+// What the writers are given.
+#pragma once
+
+#include "ui/graphics/Alignment.h"
+
+namespace porvane
+{
+class EExportError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+struct Cell
+{
+    std::string Text;
+    TAlignment Alignment = taLeftJustify;
+};
+
+using CellRow = std::vector<Cell>;
+
+// The row of titles, then the records. All rows have the same number of cells, at least one.
+using CellTable = std::vector<CellRow>;
+}
