@@ -42,6 +42,14 @@ void TApplication::PassOnException(TObject* sender) const
     }
 }
 
+TForm* TApplication::MainForm() const
+{
+    for (TComponent* component : Components())
+        if (auto* const form = dynamic_cast<TForm*>(component))
+            return form;
+    return nullptr;
+}
+
 void TApplication::ShowException(const std::exception& error) const
 {
     HWND owner = DialogOwner();

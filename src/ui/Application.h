@@ -8,6 +8,8 @@
 
 namespace porvane
 {
+class TForm;
+
 using TExceptionEvent = std::function<void(TObject* sender, const std::exception& error)>;
 
 class TApplication : public TComponent
@@ -31,6 +33,9 @@ public:
             return false;
         }
     }
+
+    // The oldest of the forms that the application owns; null when it owns none.
+    TForm* MainForm() const;
 
     // The standard exception box.
     void ShowException(const std::exception& error) const;

@@ -3,6 +3,7 @@
 
 #include "base/Filer.h"
 #include "ui/Application.h"
+#include "ui/Screen.h"
 #include "ui/streaming/FormLoader.h"
 
 namespace porvane
@@ -10,6 +11,7 @@ namespace porvane
 TForm::TForm(TComponent* owner) : TCustomControl{owner}
 {
     FVisible = false;
+    Screen.FForms.push_back(this);
 }
 
 // The window goes first, while the form is still whole and its components can see the last messages.
@@ -21,6 +23,7 @@ TForm::~TForm()
         WinHelpA(Handle(), Application.HelpFile.c_str(), HELP_QUIT, 0);
     DestroyHandle();
     DestroyComponents();
+    std::erase(Screen.FForms, this);
 }
 
 void TForm::Load(const char* resourceName, const TFormBindings& bindings)
@@ -67,6 +70,11 @@ void TForm::CreateParams(TCreateParams& params) const
                      flag(BorderStyle == bsToolWindow || BorderStyle == bsSizeToolWin, WS_EX_TOOLWINDOW) |
                      flag(FormStyle == fsStayOnTop, WS_EX_TOPMOST);
     params.MenuBar = FMenu != nullptr;
+    if (FormStyle == fsMDIChild)
+    {
+        params.Style = (params.Style & ~WS_POPUP) | WS_CHILD;
+        params.ExStyle |= WS_EX_MDICHILD;
+    }
 }
 
 void TForm::WindowCreated()
@@ -75,6 +83,8 @@ void TForm::WindowCreated()
         Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     if (FMenu)
         ShowMenuBar();
+    if (FormStyle == fsMDIForm)
+        CreateMDIClient();
 }
 
 void TForm::SetMenu(TMainMenu* menu)

@@ -26,6 +26,9 @@ public:
     void Close();
     // To the front of the window order, without taking the activation.
     void BringToFront();
+    TWindowState WindowState() const;
+    // Null unless this is an MDI frame with a child.
+    TForm* ActiveMDIChild() const;
 
     // The control that has the focus whenever the form is active.
     TWinControl* ActiveControl() const { return FActiveControl; }
@@ -68,9 +71,10 @@ protected:
     void Load(const char* resourceName, const TFormBindings& bindings);
 
     void CreateParams(TCreateParams& params) const override;
-    HWND ParentWindow() override { return nullptr; }
+    HWND ParentWindow() override;
     void WindowCreated() override;
     void WndProc(TMessage& message) override;
+    void DefaultHandler(TMessage& message) override;
     void Paint(HDC dc) override;
     void VisibleChanged() override;
 
@@ -83,6 +87,7 @@ private:
     void ShowMenuBar();
     bool AgreesToClose();
     void ShowContextHelp(HWND window);
+    void CreateMDIClient();
 
     void FocusArrived(TWinControl& control);
     void FocusActiveControl();
@@ -96,5 +101,7 @@ private:
     bool FModal = false;
     std::optional<ModalScope> FModalScope;
     bool FHelpShown = false;
+    // The window of an MDI frame that holds the children.
+    HWND FClientHandle = nullptr;
 };
 }

@@ -6,7 +6,11 @@ namespace porvane
 {
 void TForm::SetFocus()
 {
-    if (HandleAllocated() && IsWindowVisible(Handle()))
+    if (!HandleAllocated() || !IsWindowVisible(Handle()))
+        return;
+    if (FormStyle == fsMDIChild)
+        SendMessageA(GetParent(Handle()), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(Handle()), 0);
+    else
         SetActiveWindow(Handle());
 }
 

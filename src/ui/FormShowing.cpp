@@ -100,6 +100,13 @@ bool TForm::AgreesToClose()
     return action != caNone;
 }
 
+TWindowState TForm::WindowState() const
+{
+    if (IsIconic(FHandle))
+        return wsMinimized;
+    return IsZoomed(FHandle) ? wsMaximized : wsNormal;
+}
+
 void TForm::BringToFront()
 {
     if (HandleAllocated())

@@ -14,7 +14,7 @@ ValueNames NamesOf(TBorderIcon)
 
 ValueNames NamesOf(TFormStyle)
 {
-    return {"fsNormal", "fsStayOnTop"};
+    return {"fsNormal", "fsStayOnTop", "fsMDIChild", "fsMDIForm"};
 }
 
 ValueNames NamesOf(TPosition)

@@ -29,6 +29,16 @@ enum TFormStyle
 {
     fsNormal,
     fsStayOnTop,
+    // Lives inside the application's main form, which must be an fsMDIForm.
+    fsMDIChild,
+    fsMDIForm,
+};
+
+enum TWindowState
+{
+    wsNormal,
+    wsMinimized,
+    wsMaximized,
 };
 
 enum TPosition

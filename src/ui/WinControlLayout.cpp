@@ -18,7 +18,8 @@ SIZE TWinControl::FrameSize() const
     TCreateParams params;
     CreateParams(params);
     RECT frame{};
-    const bool menuBar = FHandle != nullptr && Parent() == nullptr ? GetMenu(FHandle) != nullptr : params.MenuBar;
+    const bool topLevel = (params.Style & WS_CHILD) == 0;
+    const bool menuBar = FHandle != nullptr && topLevel ? GetMenu(FHandle) != nullptr : params.MenuBar;
     AdjustWindowRectEx(&frame, params.Style, menuBar, params.ExStyle);
     const int scrollBar = (params.Style & WS_VSCROLL) != 0 ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     return {WidthOf(frame) + scrollBar, HeightOf(frame)};

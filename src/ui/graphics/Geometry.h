@@ -27,6 +27,25 @@ inline RECT WindowRect(HWND window)
     return rect;
 }
 
+inline POINT CursorPos()
+{
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    return cursor;
+}
+
+// A point of the screen, measured from the top-left corner of a window's frame.
+inline POINT ScreenToWindow(HWND window, POINT point)
+{
+    const RECT frame = WindowRect(window);
+    return {point.x - frame.left, point.y - frame.top};
+}
+
+constexpr LPARAM Packed(POINT point)
+{
+    return MAKELPARAM(point.x, point.y);
+}
+
 // The position that a mouse message carries; it can be negative.
 constexpr POINT PointOf(LPARAM packed)
 {
