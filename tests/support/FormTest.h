@@ -21,12 +21,17 @@ protected:
 
     ~FormTest() override
     {
+        FreeForms();
+        EXPECT_THAT(errors, testing::IsEmpty()) << "exceptions that the test did not expect";
+        Application.OnException = nullptr;
+    }
+
+    void FreeForms()
+    {
         ui.Run([] {
             while (!Application.Components().empty())
                 delete Application.Components().back();
         });
-        EXPECT_THAT(errors, testing::IsEmpty()) << "exceptions that the test did not expect";
-        Application.OnException = nullptr;
     }
 
     // On the UI thread.

@@ -94,6 +94,8 @@ void Type(const std::string& text)
 void MoveMouse(POINT to)
 {
     SetCursorPos(to.x, to.y);
+    // Wine's desktop hears of the old place during this, and must have passed it on before the new one is sent.
+    SendMessageA(GetDesktopWindow(), WM_NULL, 0, 0);
     SendMouse(to, 0);
 }
 
