@@ -8,6 +8,8 @@
 
 namespace porvane::test
 {
+inline constexpr TBorderIcons AllIcons{biSystemMenu, biMinimize, biMaximize};
+
 class CaptionTest : public FormTest
 {
 protected:
@@ -30,8 +32,7 @@ protected:
         Bar* const bar = ui.Run([&] {
             form = NewForm(style, icons, formStyle);
             form->WindowProc = [this, inner = form->WindowProc](TMessage& message) {
-                if (message.Msg == WM_SYSCOMMAND)
-                    commands.push_back(message.WParam);
+                Observe(message);
                 inner(message);
             };
             auto* const made = Create<Bar>(*form);
@@ -43,11 +44,27 @@ protected:
         return bar;
     }
 
+    // Sees each message that the bar lets through to the form.
+    virtual void Observe(const TMessage& message)
+    {
+        if (message.Msg == WM_SYSCOMMAND)
+            commands.push_back(message.WParam);
+    }
+
     // Runs a step on the UI thread and waits for the painting that it causes.
     void Do(const std::function<void()>& step)
     {
         ui.Run(step);
         UiThread::Settle();
+    }
+
+    void Deactivate()
+    {
+        Do([] {
+            TForm* const other = NewForm(bsSingle, {});
+            other->SetTop(420);
+            other->Show();
+        });
     }
 
     // Window coordinates as a point of the screen; a negative x counts from the right edge.
@@ -82,14 +99,11 @@ protected:
         return ui.Run([this] { return std::exchange(commands, {}); });
     }
 
-    // The forms record into this until they are gone.
+    // The forms report to this object, so they must go while it is whole.
     void TearDown() override
     {
-        ui.Run([] {
-            EndMenu();
-            while (!Application.Components().empty())
-                delete Application.Components().back();
-        });
+        ui.Run(EndMenu);
+        FreeForms();
     }
 
     Watched<TForm> form;
