@@ -57,6 +57,17 @@ public:
             name, read, [current](TWriter& writer) { WriteValue(writer, current); }, hasData);
     }
 
+    // A list of items that each publish their own properties.
+    template <class Item>
+    void Collection(std::string_view name, std::vector<Item>& items)
+    {
+        const auto add = [&items](TFiler& filer) { items.emplace_back().Publish(filer); };
+        const auto publish = [&items](size_t index, TFiler& filer) { items[index].Publish(filer); };
+        DefineProperty(
+            name, [add](TReader& reader) { reader.ReadCollection(add); },
+            [&items, publish](TWriter& writer) { writer.WriteCollection(items.size(), publish); });
+    }
+
     // Another component of the same form, stored by its name.
     template <class T>
     void Reference(std::string_view name, T* current, std::type_identity_t<std::function<void(T*)>> set)

@@ -47,12 +47,17 @@ std::string CurrentDir()
     return PathFrom([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
 }
 
-void ChDir(const std::string& path)
+DWORD TryChDir(const std::string& path)
 {
     // A drive without a medium is to be an error code, not a box of Windows' own.
     const ScopeExit restore{[mode = SetErrorMode(SEM_FAILCRITICALERRORS)] { SetErrorMode(mode); }};
-    if (!SetCurrentDirectoryA(path.c_str()))
-        throw EInOutError{GetLastError()};
+    return SetCurrentDirectoryA(path.c_str()) ? ERROR_SUCCESS : GetLastError();
+}
+
+void ChDir(const std::string& path)
+{
+    if (const DWORD error = TryChDir(path))
+        throw EInOutError{error};
 }
 
 void MkDir(const std::string& path)

@@ -22,6 +22,8 @@ std::string ExpandFileName(const std::string& path);
 std::string HostFolder();
 
 std::string CurrentDir();
+// Returns the Windows error code instead of raising it.
+DWORD TryChDir(const std::string& path);
 void ChDir(const std::string& path);
 void MkDir(const std::string& path);
 bool DirectoryExists(const std::string& path);

@@ -8,13 +8,10 @@
 
 namespace porvane
 {
-namespace
+void TExportField::Publish(TFiler& filer)
 {
-void PublishField(TFiler& filer, TExportField& field)
-{
-    filer.Field("FieldName", field.FieldName);
-    filer.Field("Title", field.Title);
-}
+    filer.Field("FieldName", FieldName);
+    filer.Field("Title", Title);
 }
 
 TDBAdvStringGrid::TDBAdvStringGrid(TComponent* owner) : TCustomGrid{owner}
@@ -41,11 +38,7 @@ void TDBAdvStringGrid::Publish(TFiler& filer)
 {
     TCustomGrid::Publish(filer);
     filer.Reference("Datasource", Datasource(), [this](TDataSource* source) { SetDatasource(source); });
-    const auto addField = [this](TFiler& item) { PublishField(item, Fields.emplace_back()); };
-    const auto publishField = [this](size_t index, TFiler& item) { PublishField(item, Fields[index]); };
-    filer.DefineProperty(
-        "Fields", [addField](TReader& reader) { reader.ReadCollection(addField); },
-        [this, publishField](TWriter& writer) { writer.WriteCollection(Fields.size(), publishField); });
+    filer.Collection("Fields", Fields);
     filer.Field("ColCount", ColCount);
     filer.Field("RowCount", RowCount);
     filer.Field("FixedCols", FixedCols);

@@ -11,6 +11,8 @@ struct TExportField
 {
     std::string FieldName;
     std::string Title;
+
+    void Publish(TFiler& filer);
 };
 
 class TDBAdvStringGrid : public TCustomGrid

@@ -37,7 +37,7 @@ TableFiles::TableFiles(const std::string& folder, const std::string& name)
 {
     // Absolute, because the current directory may change while a cursor is open.
     const std::string fileName = name.find('.') == std::string::npos ? name + ".DB" : name;
-    FTable = ExpandFileName(folder + (folder.ends_with('\\') ? "" : "\\") + fileName);
+    FTable = ExpandFileName(JoinPath(folder, fileName));
     FStem = FTable.substr(0, FTable.rfind('.'));
 }
 

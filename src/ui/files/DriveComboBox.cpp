@@ -8,23 +8,13 @@ namespace porvane
 {
 namespace
 {
-// Only fixed disks are asked for their names: the others may be slow, or empty.
-std::string DriveText(char letter)
-{
-    const std::string drive{letter, ':'};
-    std::array<char, MAX_PATH + 1> name{};
-    if (const std::string root = drive + "\\"; GetDriveTypeA(root.c_str()) == DRIVE_FIXED)
-        GetVolumeInformationA(root.c_str(), name.data(), name.size(), nullptr, nullptr, nullptr, nullptr, 0);
-    return name[0] != '\0' ? drive + " [" + name.data() + "]" : drive;
-}
-
 std::vector<std::string> DriveTexts()
 {
     std::vector<std::string> texts;
     const DWORD drives = GetLogicalDrives();
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         if ((drives >> (letter - 'A') & 1) != 0)
-            texts.push_back(DriveText(letter));
+            texts.push_back({letter, ':'});
     return texts;
 }
 }
@@ -54,7 +44,7 @@ void TDriveComboBox::WindowCreated()
 
 void TDriveComboBox::Change()
 {
-    const std::string drive = SelectedText().substr(0, 2);
+    const std::string drive = SelectedText();
     if (FDirList && !drive.empty())
     {
         // When the drive cannot be entered, the box goes back to where the list still is.
