@@ -12,10 +12,32 @@ namespace
 // The mouse has a clock of its own, so that how fast the machine is never decides what counts as a double click.
 DWORD mouseTime = 1;
 
-void SendKey(BYTE key, DWORD flags)
+INPUT KeyInput(BYTE key, DWORD flags)
 {
     const bool extended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
-    keybd_event(key, MapVirtualKeyA(key, MAPVK_VK_TO_VSC), flags | (extended ? KEYEVENTF_EXTENDEDKEY : 0), 0);
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
+    input.ki.dwFlags = flags | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+// For a character that is not on this keyboard.
+INPUT CharacterInput(char character, DWORD flags)
+{
+    wchar_t wide = 0;
+    MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1);
+    INPUT input = KeyInput(0, flags | KEYEVENTF_UNICODE);
+    input.ki.wScan = wide;
+    return input;
+}
+
+// From the UI thread itself, so that it finds all of them in its queue.
+void SendKeys(std::vector<INPUT> inputs)
+{
+    UiThread::RunOnLiveThread([&] { SendInput(inputs.size(), inputs.data(), sizeof(INPUT)); });
+    UiThread::Settle();
 }
 
 // Every event carries its place: the X server reports earlier moves late, and may put the cursor back for a moment.
@@ -30,35 +52,43 @@ void SendMouse(POINT at, DWORD flags, int data = 0)
     input.mi.mouseData = data;
     input.mi.time = ++mouseTime;
     SendInput(1, &input, sizeof input);
+}
+
+void SendAndSettle(POINT at, std::initializer_list<DWORD> events)
+{
+    for (const DWORD flags : events)
+        SendMouse(at, flags);
     UiThread::Settle();
 }
 
-void NewPress(POINT at, DWORD flags)
+// A whole click is sent at once: while Windows tracks a press on its own caption button, it sees to nothing else.
+void NewPress(POINT at, std::initializer_list<DWORD> events)
 {
     MoveMouse(at);
     mouseTime += 2 * GetDoubleClickTime();
-    SendMouse(at, flags);
+    SendAndSettle(at, events);
 }
 }
 
 void KeyDown(BYTE key)
 {
-    SendKey(key, 0);
-    UiThread::Settle();
+    SendKeys({KeyInput(key, 0)});
 }
 
 void KeyUp(BYTE key)
 {
-    SendKey(key, KEYEVENTF_KEYUP);
-    UiThread::Settle();
+    SendKeys({KeyInput(key, KEYEVENTF_KEYUP)});
 }
 
+// Sent at once: whenever Wine has time to ask the X server, it hears that no shift key is down and lets go of ours.
 void Press(const std::vector<BYTE>& keys)
 {
+    std::vector<INPUT> inputs;
     for (const BYTE key : keys)
-        KeyDown(key);
+        inputs.push_back(KeyInput(key, 0));
     for (const BYTE key : keys | std::views::reverse)
-        KeyUp(key);
+        inputs.push_back(KeyInput(key, KEYEVENTF_KEYUP));
+    SendKeys(inputs);
 }
 
 void Press(BYTE key)
@@ -72,18 +102,7 @@ void Type(const std::string& text)
     {
         const SHORT scan = VkKeyScanA(c);
         if (scan == -1)
-        {
-            // Not on this keyboard.
-            INPUT input{};
-            input.type = INPUT_KEYBOARD;
-            MultiByteToWideChar(CP_ACP, 0, &c, 1, reinterpret_cast<wchar_t*>(&input.ki.wScan), 1);
-            for (const DWORD flags : {KEYEVENTF_UNICODE, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP})
-            {
-                input.ki.dwFlags = flags;
-                SendInput(1, &input, sizeof input);
-                UiThread::Settle();
-            }
-        }
+            SendKeys({CharacterInput(c, 0), CharacterInput(c, KEYEVENTF_KEYUP)});
         else if ((HIBYTE(scan) & 1) != 0)
             Press({VK_SHIFT, LOBYTE(scan)});
         else
@@ -96,24 +115,23 @@ void MoveMouse(POINT to)
     SetCursorPos(to.x, to.y);
     // Wine's desktop hears of the old place during this, and must have passed it on before the new one is sent.
     SendMessageA(GetDesktopWindow(), WM_NULL, 0, 0);
-    SendMouse(to, 0);
+    SendAndSettle(to, {0});
 }
 
 void LeftDown(POINT at)
 {
-    NewPress(at, MOUSEEVENTF_LEFTDOWN);
+    NewPress(at, {MOUSEEVENTF_LEFTDOWN});
 }
 
 void LeftUp(POINT at)
 {
     MoveMouse(at);
-    SendMouse(at, MOUSEEVENTF_LEFTUP);
+    SendAndSettle(at, {MOUSEEVENTF_LEFTUP});
 }
 
 void Click(POINT at)
 {
-    LeftDown(at);
-    SendMouse(at, MOUSEEVENTF_LEFTUP);
+    NewPress(at, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
 }
 
 void Click(HWND window)
@@ -124,19 +142,18 @@ void Click(HWND window)
 void DoubleClick(POINT at)
 {
     Click(at);
-    SendMouse(at, MOUSEEVENTF_LEFTDOWN);
-    SendMouse(at, MOUSEEVENTF_LEFTUP);
+    SendAndSettle(at, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
 }
 
 void RightClick(POINT at)
 {
-    NewPress(at, MOUSEEVENTF_RIGHTDOWN);
-    SendMouse(at, MOUSEEVENTF_RIGHTUP);
+    NewPress(at, {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
 }
 
 void Wheel(POINT at, int notches)
 {
     MoveMouse(at);
     SendMouse(at, MOUSEEVENTF_WHEEL, -notches * WHEEL_DELTA);
+    UiThread::Settle();
 }
 }

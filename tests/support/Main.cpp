@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr DWORD DeadlineMs = 120'000;
+constexpr DWORD DeadlineMs = 60'000;
 
 class Watchdog : public testing::EmptyTestEventListener
 {

@@ -60,10 +60,11 @@ void UiThread::Schedule(std::function<void()> step)
     PostMessageA(FMailbox, WM_APP, reinterpret_cast<WPARAM>(new Step{std::move(step)}), 0);
 }
 
-void UiThread::Settle()
+void UiThread::RunOnLiveThread(const std::function<void()>& step)
 {
-    if (liveThread != nullptr)
-        liveThread->Run([] {});
+    if (liveThread == nullptr)
+        throw std::logic_error{"There is no UI thread"};
+    liveThread->Run(step);
 }
 
 HWND UiThread::Active()

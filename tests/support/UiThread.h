@@ -38,8 +38,12 @@ public:
         return Start(std::move(step)).get();
     }
 
-    // Waits until the live thread, if there is one, has handled all input, posted messages and painting.
-    static void Settle();
+    // Waits until the live thread has handled all input, posted messages and painting.
+    static void Settle()
+    {
+        RunOnLiveThread([] {});
+    }
+    static void RunOnLiveThread(const std::function<void()>& step);
 
     HWND Active();
     HWND Focus();
