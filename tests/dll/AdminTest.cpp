@@ -1,0 +1,232 @@
+#include "fixtures/LoginTest.h"
+#include "support/KeyRights.h"
+
+namespace porvane::test
+{
+namespace
+{
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr auto RunOnlyValue = "User_USER_IsExecuteOnlyUser";
+constexpr auto DirValue = "User_USER_Dir";
+
+class Admin : public LoginTest
+{
+protected:
+    auto HostSettings() const
+    {
+        return std::pair{installation.Registry().ReadDword(HKEY_LOCAL_MACHINE, ControlAppKey, RunOnlyValue),
+                         installation.Registry().ReadString(HKEY_LOCAL_MACHINE, ControlAppKey, DirValue)};
+    }
+
+    void SetDirectory(int row, const std::string& directory)
+    {
+        ClickCell(row, DirColumn);
+        ChooseDirectory(directory);
+    }
+};
+
+TEST_F(Admin, SeesEveryDirectoryAndSignsOnAsAnyone)
+{
+    OpenAsAdministrator();
+    EXPECT_EQ(ui.Focus(), Button(login, "&New"));
+    EXPECT_EQ(EnabledButtons(), "New Run Exit");
+    EXPECT_EQ(Shown()[UserRow], (Row{"USER", Stars, Home("User"), Checked}));
+    ClickCell(JonesRow, UserColumn);
+    EXPECT_EQ(EnabledButtons(), "New Delete Run Exit");
+    ClickButton("&Run");
+    EXPECT_EQ(LoginEnded(), (LoginResult{true, "JONES", Home("Jones")}));
+}
+
+TEST_F(Admin, AddsAUserByKeyboardWhoCanThenSignOn)
+{
+    OpenAsAdministrator();
+    Press(VK_RETURN);
+    EXPECT_EQ(EnabledButtons(), "New Delete Save Cancel");
+    Type("baker");
+    Press(VK_RIGHT);
+    Type("Pass1");
+    EXPECT_EQ(SendMessageA(ui.Focus(), EM_GETPASSWORDCHAR, 0, 0), '*');
+    Press(VK_RIGHT);
+    Press({VK_MENU, 'S'});
+    EXPECT_EQ(installation.ReadUsers(), users) << "there is no directory yet";
+    EXPECT_EQ(ui.Focus(), grid);
+    ChooseDirectory(Home("Baker"));
+    Press(VK_END);
+    Press(VK_SPACE);
+    EXPECT_EQ(Shown()[NewRow], (Row{"BAKER", Stars, Home("Baker"), ""}));
+    Press({VK_MENU, 'S'});
+    EXPECT_EQ(EnabledButtons(), "New Delete Run Exit");
+    Press({VK_MENU, 'E'});
+    LoginEnded();
+
+    const sample::UserRow stored = installation.ReadUsers().at(1);
+    EXPECT_THAT(stored, testing::FieldsAre(StartsWith("BAKER%"), "Pass1", Home("Baker")));
+    Open("BAKER");
+    Type("pass1\r");
+    EXPECT_EQ(LoginEnded(), (LoginResult{true, stored.User, Home("Baker")}));
+}
+
+TEST_F(Admin, ChoosesADirectoryWithTheCellsButton)
+{
+    MkDir(Home("Jones"));
+    OpenAsAdministrator();
+    ClickCell(JonesRow, DirColumn);
+    Type("x");
+    const POINT button{CellPoint(JonesRow, RunOnlyColumn).x - 35, CellPoint(JonesRow, DirColumn).y};
+    Click(button);
+    HWND dialog = AwaitWindow("TfPathWahl");
+    EXPECT_EQ(TextOf(ui.Focus()), Home("Jones"));
+    EXPECT_EQ(PlaceOf(Child(dialog, "ListBox")), (std::vector{8, 56, 246, 121}));
+    Press(VK_ESCAPE);
+    EXPECT_EQ(EnabledButtons(), "New Delete Run Exit");
+
+    Click(button);
+    Press(VK_END);
+    Type("2\r");
+    ClickButton("&Save");
+    EXPECT_EQ(installation.ReadUsers()[JonesRow].Dir, Home("Jones2"));
+}
+
+TEST_F(Admin, OneClickMakesAFullUserAndRenamingTakesThatAway)
+{
+    users[UserRow].User = "User";
+    installation.WriteUsers(users);
+    OpenAsAdministrator();
+    ClickCell(UserRow, RunOnlyColumn);
+    ClickCell(JonesRow, RunOnlyColumn);
+    EXPECT_EQ(Shown()[UserRow], (Row{"USER", Stars, Home("User"), ""}));
+    EXPECT_EQ(Shown()[JonesRow][RunOnlyColumn], "");
+
+    // Opening and leaving a cell changes nothing, and a built-in name cannot be typed over.
+    for (const GridColumn column : {PasswordColumn, UserColumn})
+    {
+        ClickCell(JonesRow, column);
+        Press(VK_F2);
+    }
+    ClickCell(UserRow, UserColumn);
+    Type("x");
+    EXPECT_EQ(Shown()[JonesRow][RunOnlyColumn], "");
+    ClickCell(JonesRow, UserColumn);
+    Type("typo");
+    Press(VK_ESCAPE);
+    Type("j\xF6nes");
+    ClickButton("&Save");
+    users[JonesRow].User = "J\xD6NES";
+    users[UserRow].User = "USER%MUCM";
+    EXPECT_EQ(installation.ReadUsers(), users);
+}
+
+TEST_F(Admin, DeletesAfterAskingButNeverABuiltInAccount)
+{
+    OpenAsAdministrator();
+    ClickCell(UserRow, PasswordColumn);
+    Press({VK_CONTROL, VK_DELETE});
+    ClickCell(JonesRow, UserColumn);
+    ClickButton("&Delete");
+    EXPECT_EQ(TextOf(AwaitWindow("TfErrMess")), "Warning");
+    Press(VK_ESCAPE);
+    EXPECT_EQ(Shown().size(), 4U);
+
+    ClickButton("&Delete");
+    ExpectMessage("0014");
+    EXPECT_EQ(EnabledButtons(), "New Save Cancel Run Exit");
+    EXPECT_EQ(installation.ReadUsers(), users);
+    ClickButton("&Save");
+    users.erase(users.begin() + JonesRow);
+    EXPECT_EQ(installation.ReadUsers(), users);
+}
+
+TEST_F(Admin, CancelAndClosingLeaveTheFilesAsTheyWere)
+{
+    const std::string before = StoredBytes();
+    OpenAsAdministrator();
+    const std::vector<Row> shown = Shown();
+    ClickCell(JonesRow, RunOnlyColumn);
+    ClickButton("&New");
+    Type("half");
+    ClickButton("&Cancel");
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_THAT(EnabledButtons(), testing::EndsWith("Run Exit"));
+
+    ClickCell(JonesRow, RunOnlyColumn);
+    ClickButton("&New");
+    Press(VK_RIGHT);
+    Type("nameless");
+    Press({VK_MENU, VK_F4});
+    EXPECT_FALSE(LoginEnded().Accepted);
+    EXPECT_EQ(StoredBytes(), before);
+}
+
+TEST_F(Admin, ASaveThatIsRefusedKeepsTheChangesForAnotherTry)
+{
+    const std::string before = StoredBytes();
+    const std::string longest = Home(std::string(58 - Home("").size(), 'x'));
+    OpenAsAdministrator();
+    ClickButton("&New");
+    Press(VK_RIGHT);
+    Type("pw");
+    ClickButton("&Save");
+    EXPECT_EQ(TakeExceptionBox(), "Field 'User' must have a value");
+
+    ClickCell(NewRow, UserColumn);
+    Type("jones");
+    SetDirectory(NewRow, longest + "x");
+    ClickButton("&Save");
+    ExpectMessage("0201");
+    ChooseDirectory(longest);
+    ClickButton("&Save");
+    EXPECT_THAT(TakeExceptionBox(), HasSubstr("JONES"));
+
+    ClickCell(NewRow, UserColumn);
+    Type("young");
+    const std::string table = installation.DataFolder() + "\\Users.DB";
+    SetFileAttributesA(table.c_str(), FILE_ATTRIBUTE_READONLY);
+    ClickButton("&Save");
+    EXPECT_THAT(TakeExceptionBox(), HasSubstr("Users.DB"));
+    EXPECT_EQ(StoredBytes(), before);
+    EXPECT_THAT(EnabledButtons(), testing::EndsWith("Save Cancel"));
+
+    SetFileAttributesA(table.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ClickButton("&Save");
+    users.push_back({"YOUNG", "pw", longest});
+    EXPECT_EQ(installation.ReadUsers(), users);
+}
+
+TEST_F(Admin, TellsTheHostOfTheStandardUsersChangesAndOfNoOthers)
+{
+    const auto nothing = HostSettings();
+    OpenAsAdministrator();
+    ClickCell(UserRow, RunOnlyColumn);
+    SetDirectory(UserRow, Home("Dropped"));
+    ClickButton("&Cancel");
+    ClickCell(JonesRow, RunOnlyColumn);
+    SetDirectory(JonesRow, Home("Other"));
+    ClickButton("&Save");
+    EXPECT_EQ(HostSettings(), nothing);
+
+    ClickCell(UserRow, RunOnlyColumn);
+    ClickButton("&Save");
+    EXPECT_THAT(HostSettings(), testing::Pair(0U, std::nullopt));
+    SetDirectory(UserRow, Home("Moved"));
+    ClickCell(UserRow, RunOnlyColumn);
+    ClickButton("&Save");
+    EXPECT_THAT(HostSettings(), testing::Pair(1U, Home("Moved")));
+}
+
+TEST_F(Admin, ARefusedRegistryWriteLeavesTheTableSavedAndTheButtonsPending)
+{
+    RestrictKey(HKEY_LOCAL_MACHINE, ControlAppKey, "KR");
+    OpenAsAdministrator();
+    ClickCell(UserRow, RunOnlyColumn);
+    ClickButton("&Save");
+    EXPECT_EQ(TakeExceptionBox(), "Failed to set data for 'User_USER_IsExecuteOnlyUser'");
+    EXPECT_THAT(installation.ReadUsers()[UserRow].User, StartsWith("USER%"));
+    EXPECT_EQ(EnabledButtons(), "New Save Cancel");
+    ClickButton("&Cancel");
+    EXPECT_EQ(EnabledButtons(), "New Run Exit");
+    EXPECT_EQ(Shown()[UserRow][RunOnlyColumn], "");
+}
+}
+}
