@@ -68,11 +68,9 @@ void Report(const char* what, double value, const char* unit, double target)
 {
     std::printf("%-52s %8.2f %-5s (at most %g: %s)\n", what, value, unit, target, value <= target ? "met" : "MISSED");
 }
-}
 
-int main()
+void Print(const Samples& samples)
 {
-    const Samples samples = Measure();
     std::puts("Medians in ms            10 users    1,000   10,000");
     for (const std::string figure : {"open", "save", "export"})
         std::printf("%-24s %8.2f %8.2f %8.2f\n", figure.c_str(), samples.Median(figure + " 10"),
@@ -87,4 +85,19 @@ int main()
     Report("Save with 10,000 users, to 1,000", ratio("save 10000", "save 1000"), "times", 12);
     Report("Text export of 10,000 users, to 1,000", ratio("export 10000", "export 1000"), "times", 12);
     Report("Size of Porvane.dll", test::ReadBytes(test::DllPath()).size() / 1024.0, "KiB", 1024);
+}
+}
+
+int main()
+{
+    try
+    {
+        Print(Measure());
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
 }

@@ -109,12 +109,14 @@ private:
     {
         std::string text;
         for (char c = Next(); c != '"'; c = Next())
-        {
-            if (c == '\\' && (c = Next()) == 'x')
-                c = static_cast<char>(Number(std::string{Next(), Next()}, 16));
-            text += c;
-        }
+            text += c == '\\' ? Escaped() : c;
         return text;
+    }
+
+    char Escaped()
+    {
+        const char c = Next();
+        return c == 'x' ? static_cast<char>(Number(std::string{Next(), Next()}, 16)) : c;
     }
 
     char Next()
