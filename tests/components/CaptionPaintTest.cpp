@@ -146,7 +146,7 @@ TEST_F(CaptionPaint, OnlyTheMakersNameGetsTheStar)
     Do([&] { bar->SetRightCaption("Quelbo*Ravimor "); });
     EXPECT_THAT(Pixels(TextArea), Not(Contains(ActiveStar)));
     Do([&] { bar->SetRightCaption("Quelbo*Ravimor  "); });
-    EXPECT_NEAR(Ink(ActiveStar).right, 536 - 53 - 1, 1);
+    EXPECT_THAT(Pixels(TextArea), Contains(ActiveStar));
     Deactivate();
     EXPECT_THAT(Pixels(TextArea), Contains(InactiveStar));
 }
@@ -156,7 +156,14 @@ int WINAPI NoFonts(HDC, LPCSTR, FONTENUMPROCA, LPARAM)
     return 1;
 }
 
-TEST_F(CaptionPaint, WithoutTheSymbolFontAPlainStarStandsFurtherLeft)
+template <WORD Index>
+DWORD WINAPI GlyphIs(HDC, LPCSTR, int, LPWORD glyph, DWORD)
+{
+    *glyph = Index;
+    return 1;
+}
+
+TEST_F(CaptionPaint, WithoutTheSymbolFontOrItsGlyphAPlainStarStandsFurtherLeft)
 {
     const auto starRight = [this] {
         Screen = {};
@@ -166,11 +173,17 @@ TEST_F(CaptionPaint, WithoutTheSymbolFontAPlainStarStandsFurtherLeft)
         FreeForms();
         return right;
     };
-    const int symbol = starRight();
-    const ImportPatch noFonts{ThisModule(), "EnumFontFamiliesA", NoFonts};
+    const ImportPatch noGlyph{ThisModule(), "GetGlyphIndicesA", GlyphIs<0xFFFF>};
     const int plain = starRight();
     EXPECT_NEAR(plain, 536 - 56 - 2, 2);
+
+    const ImportPatch glyph{ThisModule(), "GetGlyphIndicesA", GlyphIs<1>};
+    const int symbol = starRight();
+    EXPECT_NEAR(symbol, 536 - 53 - 1, 1);
     EXPECT_LT(plain, symbol);
+
+    const ImportPatch noFonts{ThisModule(), "EnumFontFamiliesA", NoFonts};
+    EXPECT_EQ(starRight(), plain);
 }
 }
 }

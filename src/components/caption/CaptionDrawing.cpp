@@ -60,18 +60,37 @@ int PaintText(HDC dc, std::string_view text, const RECT& area, const TFont& font
     return WidthOf(measured);
 }
 
-void PaintStar(HDC dc, RECT area, TFont font, bool active)
+TFont FontFor(const Star& star)
 {
-    const bool symbols = std::ranges::any_of(
-        Screen.Fonts(), [](const std::string& name) { return name.find(SymbolStar.FontName) != std::string::npos; });
-    const Star& star = symbols ? SymbolStar : PlainStar;
+    TFont font;
     font.Name = star.FontName;
     font.Charset = star.Charset;
-    font.Style = {};
     font.SetSize(star.Points);
+    return font;
+}
+
+bool IsInstalled(std::string_view fontName)
+{
+    return std::ranges::any_of(Screen.Fonts(),
+                               [=](const std::string& name) { return name.find(fontName) != std::string::npos; });
+}
+
+// Wine's Wingdings has only a few of the symbols, and shows a box for the others.
+bool LacksGlyph(HDC dc, const Star& star)
+{
+    constexpr WORD missing = 0xFFFF;
+    const FontHandle handle = FontFor(star).CreateHandle();
+    const Selected selected{dc, handle};
+    WORD glyph = 0;
+    return GetGlyphIndicesA(dc, star.Text, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR && glyph == missing;
+}
+
+void PaintStar(HDC dc, RECT area, bool active)
+{
+    const Star& star = IsInstalled(SymbolStar.FontName) && !LacksGlyph(dc, SymbolStar) ? SymbolStar : PlainStar;
     area.top -= star.Up;
     area.right -= star.Left;
-    PaintText(dc, star.Text, area, font, active ? ActiveStarColor : InactiveStarColor, RightAligned);
+    PaintText(dc, star.Text, area, FontFor(star), active ? ActiveStarColor : InactiveStarColor, RightAligned);
 }
 
 void PaintRightText(HDC dc, RECT area, const CaptionText& text, bool autoSize, bool active)
@@ -85,7 +104,7 @@ void PaintRightText(HDC dc, RECT area, const CaptionText& text, bool autoSize, b
     constexpr int roomForStar = 3;
     area.top += roomForStar;
     PaintText(dc, MakerNameWithGap, area, font, text.Color, RightAligned);
-    PaintStar(dc, area, font, active);
+    PaintStar(dc, area, active);
 }
 }
 
