@@ -67,7 +67,8 @@ protected:
     template <class Button>
     Button* CreateButton(ButtonKind kind)
     {
-        auto* const button = Create<Button>(*this, FForm, kind);
+        auto* const button = Create<Button>(*this, FForm);
+        button->SetKind(kind);
         FButtons.insert(std::ranges::upper_bound(FButtons, kind, {}, &TCustomSystemButton::Kind), button);
         return button;
     }
@@ -127,6 +128,7 @@ private:
 
     // CustomCaptionPaint.cpp
     void CalculateAreas();
+    TFormBorderStyle ReadBorderStyle() const;
     bool IsFormActive() const;
     void PaintCaption(bool active);
 

@@ -27,7 +27,7 @@ bool Allowed(ButtonKind kind, TBorderIcons icons, bool maximizeEnabled)
 void TCustomCaption::CalculateAreas()
 {
     const ButtonOptions options = Options();
-    FAreas = LayOutCaption(DesktopCaptionMetrics(), {.BorderStyle = Designing() ? bsSizeable : FForm.BorderStyle,
+    FAreas = LayOutCaption(DesktopCaptionMetrics(), {.BorderStyle = ReadBorderStyle(),
                                                      .BorderIcons = FBorderIcons,
                                                      .Width = WidthOf(WindowRect(FFormHandle)),
                                                      .Minimized = FForm.WindowState() == wsMinimized,
@@ -38,11 +38,20 @@ void TCustomCaption::CalculateAreas()
         button->SetVisible(area.has_value());
         if (!area)
             continue;
-        button->SetArea(*area);
+        button->SetAreaLeft(area->left);
+        button->SetAreaTop(area->top);
+        button->SetAreaWidth(WidthOf(*area));
+        button->SetAreaHeight(HeightOf(*area));
         // A button that has been disabled stays so.
         if (!Allowed(button->Kind(), FBorderIcons, options.MaximizeEnabled))
             button->SetEnabled(false);
     }
+}
+
+// A designer gives every form a sizing frame.
+TFormBorderStyle TCustomCaption::ReadBorderStyle() const
+{
+    return Designing() ? bsSizeable : FForm.BorderStyle;
 }
 
 bool TCustomCaption::IsFormActive() const

@@ -32,8 +32,7 @@ Meaning MeaningOf(ButtonKind kind, TWindowState state)
 }
 }
 
-TCustomSystemButton::TCustomSystemButton(TComponent* owner, TForm& form, ButtonKind kind)
-    : TControl{owner}, FForm{form}, FKind{kind}
+TCustomSystemButton::TCustomSystemButton(TComponent* owner, TForm& form) : TControl{owner}, FForm{form}
 {
     FCapturesMouse = true;
     OnClick = [this](TObject* /*sender*/) { SystemButtonClick(); };
@@ -41,9 +40,15 @@ TCustomSystemButton::TCustomSystemButton(TComponent* owner, TForm& form, ButtonK
     SetParent(&form);
 }
 
+void TCustomSystemButton::SetKind(ButtonKind kind)
+{
+    if (std::exchange(FKind, kind) != kind)
+        Paint();
+}
+
 bool TCustomSystemButton::Hit(POINT at) const
 {
-    const RECT rect = HitRect(FKind, FArea);
+    const RECT rect = HitRect(FKind, Area());
     return PtInRect(&rect, at);
 }
 
@@ -59,7 +64,7 @@ UINT TCustomSystemButton::Face() const
 
 void TCustomSystemButton::DrawButton(HDC dc) const
 {
-    RECT area = FArea;
+    RECT area = Area();
     DrawFrameControl(dc, &area, DFC_CAPTION, Face());
 }
 

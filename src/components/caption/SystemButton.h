@@ -10,12 +10,17 @@ namespace porvane
 class TCustomSystemButton : public TControl
 {
 public:
-    TCustomSystemButton(TComponent* owner, TForm& form, ButtonKind kind);
+    TCustomSystemButton(TComponent* owner, TForm& form);
 
     ButtonKind Kind() const { return FKind; }
-    // In window coordinates, as are the point and the device context below.
-    const RECT& Area() const { return FArea; }
-    void SetArea(const RECT& area) { FArea = area; }
+    void SetKind(ButtonKind kind);
+
+    // In window coordinates, as are the point and the device context below. Moving the area draws nothing.
+    RECT Area() const { return Bounds(FAreaLeft, FAreaTop, FAreaWidth, FAreaHeight); }
+    void SetAreaLeft(int left) { FAreaLeft = left; }
+    void SetAreaTop(int top) { FAreaTop = top; }
+    void SetAreaWidth(int width) { FAreaWidth = width; }
+    void SetAreaHeight(int height) { FAreaHeight = height; }
     bool Hit(POINT at) const;
     virtual void DrawButton(HDC dc) const;
 
@@ -34,8 +39,11 @@ private:
     bool UnderCursor() const;
 
     TForm& FForm;
-    ButtonKind FKind;
-    RECT FArea{};
+    ButtonKind FKind = ButtonKind::Close;
+    int FAreaLeft = 0;
+    int FAreaTop = 0;
+    int FAreaWidth = 0;
+    int FAreaHeight = 0;
     // A left press began on the button and has not been released.
     bool FTracking = false;
     bool FPressed = false;

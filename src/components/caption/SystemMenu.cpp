@@ -8,14 +8,15 @@ namespace porvane
 {
 namespace
 {
-// A thread shows one menu at a time, so all caption bars can share this.
+// A thread shows one menu at a time, so all caption bars can share these.
+HHOOK MouseHook = nullptr;
 bool MouseDblClick = false;
 
 LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (wParam == WM_LBUTTONDBLCLK)
         MouseDblClick = true;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    return CallNextHookEx(MouseHook, code, wParam, lParam);
 }
 
 void ShowMenuClearOf(HWND window, HMENU menu, POINT at, const RECT& keptFree)
@@ -69,8 +70,8 @@ void ShowMenuOfMinimized(HWND window, HMENU menu, RECT strip)
     MouseDblClick = false;
     {
         // The menu's own loop takes the second click of a double click, so only a hook gets to see it.
-        const Owned<HHOOK, UnhookWindowsHookEx> hook{
-            SetWindowsHookExA(WH_MOUSE, MouseHookProc, ThisModule(), GetWindowThreadProcessId(window, nullptr))};
+        MouseHook = SetWindowsHookExA(WH_MOUSE, MouseHookProc, ThisModule(), GetWindowThreadProcessId(window, nullptr));
+        const Owned<HHOOK, UnhookWindowsHookEx> installed{MouseHook};
         ShowMenuClearOf(window, menu, {frame.left, frame.top + strip.bottom + strip.top}, frame);
     }
     if (MouseDblClick)

@@ -15,7 +15,7 @@ void TTarncaption2SystemButton::DrawButton(HDC dc) const
 void TTarncaption2SystemButton::SystemButtonClick()
 {
     if (Kind() == ButtonKind::Add)
-        Raise(TNotifyEvent{OnAction}, this);
+        Raise(TNotifyEvent{FOnAction}, this);
     else
         TCustomSystemButton::SystemButtonClick();
 }
@@ -23,7 +23,7 @@ void TTarncaption2SystemButton::SystemButtonClick()
 TTarncaption2::TTarncaption2(TComponent* owner) : TCustomCaption{owner, "Tarncaption2"}
 {
     auto* const add = CreateButton<TTarncaption2SystemButton>(ButtonKind::Add);
-    add->OnAction = [this](TObject* /*sender*/) { DoAddButtonClick(); };
+    add->SetOnAction([this](TObject* /*sender*/) { DoAddButtonClick(); });
     TakeOverCaption<TTarncaption2SystemButton>();
 }
 

@@ -16,10 +16,13 @@ public:
     void DrawButton(HDC dc) const override;
 
     // What the add button does in place of a system command.
-    TNotifyEvent OnAction;
+    void SetOnAction(TNotifyEvent action) { FOnAction = std::move(action); }
 
 protected:
     void SystemButtonClick() override;
+
+private:
+    TNotifyEvent FOnAction;
 };
 
 class TTarncaption2 : public TCustomCaption
