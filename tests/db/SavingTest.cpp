@@ -96,6 +96,16 @@ TEST_F(Saving, ALanguagesTableKeepsTheOrderOfItsRows)
     EXPECT_THAT([&] { table.ApplyUpdates(); }, FailsWith("duplicate key"));
 }
 
+TEST_F(Saving, TheAsciiOrderOfWindowsTablesGoesByBytes)
+{
+    Patch(TablePath, 0x29, "\x4C");
+    TTable& table = OpenCursor();
+    Add(table, "Admin");
+    Add(table, "\xC4KE");
+    table.ApplyUpdates();
+    EXPECT_THAT(Stored(), ElementsAre("ANN", "Admin", "BOB", "EVE", "\xC4KE"));
+}
+
 TEST_F(Saving, ADuplicateKeyCanBeCorrected)
 {
     TTable& table = OpenCursor();

@@ -9,6 +9,12 @@ namespace porvane::paradox
 {
 namespace
 {
+// The "ascii" order has one number in tables from DOS and another in those of the Windows code page.
+bool IsByteOrder(unsigned sortOrder)
+{
+    return sortOrder == 0 || sortOrder == 0x4C;
+}
+
 std::vector<Column> ReadColumns(std::string_view head, size_t descriptions, unsigned codePage)
 {
     constexpr size_t mostColumns = 255;
@@ -51,7 +57,7 @@ Structure::Structure(std::string_view file)
         throw EDatabaseError{"the table is encrypted"};
 
     RecordSize = geometry.RecordSize;
-    SortsByLanguage = Get(head, header::SortOrder) != 0;
+    SortsByLanguage = !IsByteOrder(Get(head, header::SortOrder));
     CodePage = InstalledCodePage(isLong ? Get(head, header::CodePage) : 0);
     Columns = ReadColumns(head, isLong ? header::LongFixedPart : header::ShortFixedPart, CodePage);
     if (kind == KeyedTable)
