@@ -18,7 +18,6 @@ public:
     TDataSet* DataSet() const;
     // The field's name unless one was set.
     const std::string& DisplayLabel() const { return FDisplayLabel.empty() ? FieldName : FDisplayLabel; }
-    void SetDisplayLabel(const std::string& label) { FDisplayLabel = label; }
     // The most characters of a text field; 0 for the others.
     virtual int Size() const { return 0; }
     bool CanModify() const;

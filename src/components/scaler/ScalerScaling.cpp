@@ -98,9 +98,11 @@ void TCustomScaler::AdjustComponent(TComponent& component)
     }
     else if (auto* const grid = dynamic_cast<TCustomGrid*>(&component))
         ScaleGrid(*grid);
-    // By index, since a handler of OnGridScale may add components.
-    for (size_t index = 0; index < component.Components().size(); ++index)
-        AdjustComponent(*component.Components()[index]);
+    // A copy, since a handler of OnGridScale may add or free components.
+    const std::vector<Watched<TComponent>> owned(component.Components().begin(), component.Components().end());
+    for (TComponent* const next : owned)
+        if (next != nullptr)
+            AdjustComponent(*next);
 }
 
 void TCustomScaler::ScaleGrid(TCustomGrid& grid)
