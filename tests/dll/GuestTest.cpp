@@ -2,6 +2,8 @@
 #include "fixtures/LoginTest.h"
 #include "support/ImportPatch.h"
 
+#include <span>
+
 namespace porvane::test
 {
 namespace
@@ -13,6 +15,23 @@ BOOL WINAPI RecordHelp(HWND /*window*/, LPCSTR file, UINT command, ULONG_PTR con
     if (command == HELP_CONTEXT)
         helpRequests.emplace_back(file, context);
     return TRUE;
+}
+
+// Heap bytes in use, open handles, and the first free thread-local slot.
+std::tuple<size_t, int, DWORD> ProcessHoldings()
+{
+    std::array<HANDLE, 16> heaps{};
+    size_t bytes = 0;
+    for (HANDLE heap : std::span{heaps.data(), GetProcessHeaps(heaps.size(), heaps.data())})
+        for (PROCESS_HEAP_ENTRY block{}; HeapWalk(heap, &block);)
+            bytes += (block.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0 ? block.cbData : 0;
+    int handles = 0;
+    DWORD flags = 0;
+    for (ULONG_PTR handle = 4; handle < 4000; handle += 4)
+        handles += GetHandleInformation(reinterpret_cast<HANDLE>(handle), &flags) ? 1 : 0;
+    const DWORD slot = TlsAlloc();
+    TlsFree(slot);
+    return {bytes, handles, slot};
 }
 
 class Guest : public LoginTest
@@ -101,13 +120,17 @@ TEST_F(Guest, AsksTheHostsHelpFileForEachTopic)
               (decltype(helpRequests){{file, 44}, {file, 52}, {file, 52}, {HostFolder() + "Kesp32.hlp", 160}}));
 }
 
-TEST(Unloading, LeavesNoWindowOrClassAndCanBeRepeated)
+TEST(Unloading, LeavesNothingBehindAndCanBeRepeated)
 {
     const TempFolder folder;
     const sample::Installation installation{folder.Path()};
     installation.Registry().SetString(HKEY_CURRENT_USER, "Control Panel\\Appearance", "Current", "Classic");
+    installation.WriteUsers({{"JONES", "secret", ""}});
+    // Held throughout, because Wine's own printing library below it leaks a handle at every load.
+    const Owned<HMODULE, FreeLibrary> commonDialogs{LoadLibraryA("comdlg32.dll")};
     UiThread ui;
-    for (int round = 0; round < 3; ++round)
+    std::array<decltype(ProcessHoldings()), 3> holdings;
+    for (auto& held : holdings)
     {
         HMODULE module = nullptr;
         auto call = ui.Start([&] {
@@ -116,11 +139,12 @@ TEST(Unloading, LeavesNoWindowOrClassAndCanBeRepeated)
             library.ShowLogin("");
         });
         AwaitWindow("TfLogin");
-        Press(VK_RETURN);
+        Type("x\r");
         AwaitWindow("TfErrMess");
         Press(VK_RETURN);
         Press(VK_ESCAPE);
         call.get();
+        held = ui.Run(ProcessHoldings);
 
         EXPECT_EQ(GetModuleHandleA("Porvane.dll"), nullptr);
         for (const char* name : {"TfLogin", "TfErrMess", "TfPathWahl", "TPanel", "TDBGridActInPlace"})
@@ -130,6 +154,9 @@ TEST(Unloading, LeavesNoWindowOrClassAndCanBeRepeated)
             EXPECT_THAT(TopLevelWindows(name), testing::IsEmpty());
         }
     }
+    // The first round has filled Windows' own caches.
+    const auto [bytes, handles, slot] = holdings[1];
+    EXPECT_THAT(holdings[2], testing::FieldsAre(testing::Le(bytes + 1024), handles, slot));
 }
 }
 }
