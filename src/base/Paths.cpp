@@ -8,6 +8,12 @@ namespace porvane
 {
 namespace
 {
+// A drive without a medium is to be an error code, not a box of Windows' own.
+[[nodiscard]] auto WithoutDriveBoxes()
+{
+    return ScopeExit{[mode = SetErrorMode(SEM_FAILCRITICALERRORS)] { SetErrorMode(mode); }};
+}
+
 // Grows the buffer until the answer of a Windows function fits.
 template <class Query>
 std::string PathFrom(Query query)
@@ -49,8 +55,7 @@ std::string CurrentDir()
 
 DWORD TryChDir(const std::string& path)
 {
-    // A drive without a medium is to be an error code, not a box of Windows' own.
-    const ScopeExit restore{[mode = SetErrorMode(SEM_FAILCRITICALERRORS)] { SetErrorMode(mode); }};
+    const auto quiet = WithoutDriveBoxes();
     return SetCurrentDirectoryA(path.c_str()) ? ERROR_SUCCESS : GetLastError();
 }
 
@@ -68,6 +73,7 @@ void MkDir(const std::string& path)
 
 bool DirectoryExists(const std::string& path)
 {
+    const auto quiet = WithoutDriveBoxes();
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }

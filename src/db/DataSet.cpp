@@ -25,7 +25,6 @@ void TDataSet::Open()
     FRows = std::move(rows);
     FState = dsBrowse;
     FCurrent = RecordCount() > 0 ? 0 : -1;
-    FEof = false;
     Changed();
 }
 
@@ -131,6 +130,7 @@ void TDataSet::Store(TField& field, const std::string& value)
     RequireEditing();
     if (!field.FColumn)
         throw EDatabaseError{"Field '" + field.DisplayLabel() + "' cannot be modified"};
+    field.FPendingValue = value;
     Raise(field.OnValidate, &field);
     RequireEditing();
     OnTable(FRows->Path(), [&] { paradox::WriteColumn(FEditBuffer, *field.FColumn, FRows->Layout().CodePage, value); });

@@ -51,12 +51,8 @@ public:
 
     // Every move begins with CheckBrowseMode.
     void First();
-    void Last();
-    void Next() { MoveBy(1); }
     // Returns how far it got.
     int MoveBy(int distance);
-    // True when there is no row, after Last, and after a move that tried to go beyond the last row.
-    bool Eof() const { return FEof || RecordCount() == 0; }
     // To the first row with this whole value, case ignored. The row stays when there is none.
     bool Locate(std::string_view fieldName, std::string_view value);
     // Likewise for exactly this value in the first column of the primary key.
@@ -128,7 +124,7 @@ private:
     void Changed(TField* field = nullptr);
     void TellSources(const std::function<void(TDataSource&)>& tell);
 
-    void MoveTo(int index, bool eof = false);
+    void MoveTo(int index);
     bool MoveToFound(int index);
     void BeginInsert(bool atEnd);
     void Commit(const std::function<void(RowCache&)>& change);
@@ -141,7 +137,6 @@ private:
     TDataSetState FState = dsInactive;
     int FCurrent = -1;
     int FBeforeInsert = -1;
-    bool FEof = false;
     bool FModified = false;
     std::string FEditBuffer;
     View FView;

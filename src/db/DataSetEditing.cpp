@@ -77,7 +77,6 @@ void TDataSet::Delete()
         DropEdit();
     else
         Commit([this](RowCache& rows) { rows.Remove(FCurrent); });
-    FEof = false;
     Changed();
     Raise(AfterDelete, this);
     Raise(AfterScroll, this);
@@ -147,7 +146,6 @@ void TDataSet::BeginInsert(bool atEnd)
     FEditBuffer = FRows->RecordAt(index);
     FBeforeInsert = std::exchange(FCurrent, index);
     FState = dsInsert;
-    FEof = false;
     Changed();
     Raise(AfterInsert, this);
     if (FState == dsInsert)
@@ -186,7 +184,6 @@ void TDataSet::DropChanges()
 {
     DropEdit();
     FCurrent = FRows->Discard(FCurrent);
-    FEof = false;
     Changed();
 }
 }

@@ -27,19 +27,13 @@ void TDataSet::First()
     MoveTo(0);
 }
 
-void TDataSet::Last()
-{
-    CheckBrowseMode();
-    MoveTo(RecordCount() - 1, true);
-}
-
 int TDataSet::MoveBy(int distance)
 {
     CheckBrowseMode();
     if (distance == 0 || RecordCount() == 0)
         return 0;
     const int moved = std::clamp(distance, -FCurrent, RecordCount() - 1 - FCurrent);
-    MoveTo(FCurrent + moved, moved < distance);
+    MoveTo(FCurrent + moved);
     return moved;
 }
 
@@ -73,10 +67,9 @@ bool TDataSet::FindKey(std::string_view value)
     }));
 }
 
-void TDataSet::MoveTo(int index, bool eof)
+void TDataSet::MoveTo(int index)
 {
     FCurrent = std::min(index, RecordCount() - 1);
-    FEof = eof;
     Changed();
     Raise(AfterScroll, this);
 }

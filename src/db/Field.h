@@ -25,6 +25,8 @@ public:
     std::string AsString() const;
     // The data set must be editing, or for a calculated field be in its OnCalcFields.
     void SetAsString(const std::string& value);
+    // During OnValidate, the value that is about to be stored.
+    const std::string& PendingValue() const { return FPendingValue; }
     bool AsBoolean() const;
     void SetAsBoolean(bool value);
 
@@ -60,6 +62,7 @@ private:
 
     Watched<TDataSet> FDataSet;
     std::string FDisplayLabel;
+    std::string FPendingValue;
     // As of the last opening; none for a calculated field.
     std::optional<paradox::Column> FColumn;
 };

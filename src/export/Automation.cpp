@@ -2,8 +2,8 @@
 
 #include "base/Handles.h"
 #include "base/Text.h"
+#include "base/Unicode.h"
 #include "export/Cells.h"
-#include "export/Unicode.h"
 
 namespace porvane
 {

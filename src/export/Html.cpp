@@ -1,6 +1,6 @@
 #include "export/Html.h"
 
-#include "export/Unicode.h"
+#include "base/Unicode.h"
 
 namespace porvane
 {

@@ -50,18 +50,19 @@ protected:
 TEST_F(DataSet, MovesStopAtTheEnds)
 {
     Texts walked;
-    for (; !Table.Eof(); Table.Next())
+    do
         walked.push_back(Get(Table));
+    while (Table.MoveBy(1) == 1);
     EXPECT_THAT(walked, ElementsAre("ANN", "BOB", "EVE"));
     EXPECT_EQ(Table.MoveBy(INT_MIN), -2);
-    EXPECT_FALSE(Table.Eof());
+    EXPECT_EQ(Get(Table), "ANN");
     EXPECT_EQ(Table.MoveBy(INT_MAX), 2);
-    EXPECT_TRUE(Table.Eof());
+    EXPECT_EQ(Get(Table), "EVE");
 }
 
 TEST_F(DataSet, EventsComeInOrderAndOnTheRightRow)
 {
-    Table.Next();
+    Table.MoveBy(1);
     Table.Edit();
     Table.Edit();
     Table.Cancel();
@@ -194,7 +195,7 @@ TEST_F(DataSet, SearchesTakeTheWholeValueAndSeeTheCache)
 TEST_F(DataSet, CancelUpdatesKeepsTheRowAndItsId)
 {
     const auto files = Files();
-    Table.Last();
+    Table.MoveBy(INT_MAX);
     const int id = Table.RowId();
     Remove(Table, "ANN");
     Change(Table, "EVE", "User", "ADA");
@@ -230,15 +231,15 @@ TEST_F(DataSet, ClosedEmptyAndReadOnlySets)
 
     Site.WriteUsers({});
     Table.Open();
-    Table.Last();
-    Table.Next();
+    Table.MoveBy(INT_MAX);
+    Table.MoveBy(1);
     EXPECT_EQ(Get(Table) + Open.DisplayText(), "");
     EXPECT_EQ(Table.RecNo(), -1);
     EXPECT_THROW(Table.Delete(), EDatabaseError);
     Table.Edit();
     EXPECT_EQ(Table.State(), dsInsert);
     Table.Cancel();
-    EXPECT_TRUE(Table.Eof());
+    EXPECT_EQ(Table.RecordCount(), 0);
 
     Table.ReadOnly = true;
     EXPECT_THROW(Table.Edit(), EDatabaseError);

@@ -218,13 +218,13 @@ TEST_F(Saving, EqualRowsOfATableWithoutAKeyAreToldApart)
     WriteUsers({{"TWIN"}, {"BOB"}, {"TWIN"}}, 0);
     TTable& mine = OpenCursor();
     TTable& theirs = OpenCursor();
-    mine.Last();
+    mine.MoveBy(INT_MAX);
     mine.Delete();
     Add(mine, "ANN");
     mine.ApplyUpdates();
     EXPECT_THAT(Stored(), ElementsAre("TWIN", "BOB", "ANN"));
 
-    theirs.Last();
+    theirs.MoveBy(INT_MAX);
     theirs.Delete();
     EXPECT_THAT([&] { theirs.ApplyUpdates(); }, FailsWith("same row"));
 }

@@ -2,7 +2,7 @@
 
 #include "base/Module.h"
 #include "base/Paths.h"
-#include "export/Unicode.h"
+#include "base/Unicode.h"
 #include "standin/StandInExcel.h"
 
 #include <gmock/gmock.h>

@@ -82,7 +82,7 @@ TEST_F(ExportGrid, WritesTheDisplayTextsOfEveryRowWithoutMovingTheCursor)
     Site.WriteUsers({{"ANN", "secret", "C:\\A"}, {"BOB", "", ""}, {"EVE", "x", "C:\\E"}});
     Form.Show();
     Form.table->Open();
-    Form.table->Next();
+    Form.table->MoveBy(1);
     Form.table->Edit();
     Form.dir->SetAsString("C:\\Pending");
     Form.table->Post();

@@ -35,7 +35,7 @@ TEST_F(Pxlib, WeReadAndChangeItsTable)
 {
     TTable& table = Open("Theirs");
     ASSERT_EQ(table.RecordCount(), 150);
-    for (; !table.Eof(); table.Next())
+    for (bool more = true; more; more = table.MoveBy(1) == 1)
     {
         EXPECT_EQ(Get(table, "Name"), "row " + std::to_string(table.RecNo()));
         EXPECT_EQ(Get(table, "Number"), std::to_string(table.RecNo() - 100));

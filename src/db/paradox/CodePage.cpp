@@ -1,6 +1,7 @@
 #include "db/paradox/CodePage.h"
 
 #include "base/Text.h"
+#include "base/Unicode.h"
 #include "db/DatabaseError.h"
 
 #include <numeric>
@@ -11,12 +12,7 @@ namespace
 {
 std::string Convert(std::string_view text, unsigned from, unsigned to)
 {
-    if (from == to || text.empty())
-        return std::string{text};
-    const std::wstring wide = ToWide(text, from);
-    std::string result(4 * wide.size(), '\0');
-    result.resize(WideCharToMultiByte(to, 0, wide.data(), wide.size(), result.data(), result.size(), nullptr, nullptr));
-    return result;
+    return from == to ? std::string{text} : FromWide(ToWide(text, from), to);
 }
 
 bool IsSingleByte(unsigned codePage)
@@ -33,13 +29,6 @@ unsigned InstalledCodePage(unsigned stated)
     if (!IsValidCodePage(stated))
         throw EDatabaseError{"its code page " + std::to_string(stated) + " is not installed"};
     return stated;
-}
-
-std::wstring ToWide(std::string_view text, unsigned codePage)
-{
-    std::wstring wide(text.size(), L'\0');
-    wide.resize(MultiByteToWideChar(codePage, 0, text.data(), text.size(), wide.data(), wide.size()));
-    return wide;
 }
 
 std::string ToAnsi(std::string_view text, unsigned codePage)

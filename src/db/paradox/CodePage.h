@@ -11,7 +11,6 @@ namespace porvane::paradox
 // Raises EDatabaseError when Windows does not have it.
 unsigned InstalledCodePage(unsigned stated);
 
-std::wstring ToWide(std::string_view text, unsigned codePage);
 std::string ToAnsi(std::string_view text, unsigned codePage);
 // Raises EDatabaseError when the code page cannot hold the text exactly.
 std::string FromAnsi(std::string_view text, unsigned codePage);

@@ -1,5 +1,6 @@
 #include "db/paradox/KeyOrder.h"
 
+#include "base/Unicode.h"
 #include "db/DatabaseError.h"
 #include "db/paradox/CodePage.h"
 #include "db/paradox/Values.h"

@@ -1,11 +1,11 @@
-#include "export/Unicode.h"
+#include "base/Unicode.h"
 
 namespace porvane
 {
-std::wstring ToWide(std::string_view ansi)
+std::wstring ToWide(std::string_view bytes, UINT codePage)
 {
-    std::wstring text(ansi.size(), L'\0');
-    text.resize(MultiByteToWideChar(CP_ACP, 0, ansi.data(), std::ssize(ansi), text.data(), std::ssize(text)));
+    std::wstring text(bytes.size(), L'\0');
+    text.resize(MultiByteToWideChar(codePage, 0, bytes.data(), std::ssize(bytes), text.data(), std::ssize(text)));
     return text;
 }
 

@@ -1,4 +1,4 @@
-// Between the library's ANSI texts and the Unicode of web pages and automation servers.
+// Between Unicode and texts in a code page, which is the ANSI one unless another is named.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,6 @@
 
 namespace porvane
 {
-std::wstring ToWide(std::string_view ansi);
+std::wstring ToWide(std::string_view bytes, UINT codePage = CP_ACP);
 std::string FromWide(std::wstring_view text, UINT codePage = CP_ACP);
 }
