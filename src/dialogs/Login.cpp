@@ -71,10 +71,11 @@ void TfLogin::FormShow(TObject* /*sender*/)
     if (FProductMissing)
         ModalResult = mrCancel;
 
-    const POINT position = LoginPosition(SavedHostPosition(), Screen.Size(), {Width(), Height()});
+    const SavedSettings saved = ReadSavedSettings();
+    const POINT position = LoginPosition(saved.Position, Screen.Size(), {Width(), Height()});
     SetBounds(position.x, position.y, Width(), Height());
 
-    SetSystemCaptionColors(SavedFlag("UseGradientBar").value_or(true));
+    SetSystemCaptionColors(saved.UseGradientBar.value_or(true));
     if (ThemeActive)
     {
         FreeAndNil(Tarncaption1);

@@ -125,12 +125,14 @@ private:
 
     // LoginAdmin.cpp
     void btNewClick(TObject* sender);
+    void dbGrUsersExit(TObject* sender);
     void btDelClick(TObject* sender);
     void btSaveClick(TObject* sender);
     void Table1AfterInsert(TDataSet* dataSet);
     void Table1BeforeDelete(TDataSet* dataSet);
     void Table1AfterDelete(TDataSet* dataSet);
     void Table1AfterScroll(TDataSet* dataSet);
+    void Table1UserValidate(TField* sender);
     void Table1UserChange(TField* sender);
     void dbGrUsersEditButtonClick(TObject* sender);
     void ShowChangesPending(bool pending);

@@ -2,6 +2,7 @@
 #include "base/Paths.h"
 #include "base/ScopeExit.h"
 #include "base/ShortString.h"
+#include "base/Text.h"
 #include "dialogs/Directories.h"
 #include "dialogs/Login.h"
 #include "dialogs/Pathwa.h"
@@ -68,6 +69,15 @@ void TfLogin::Table1AfterInsert(TDataSet* dataSet)
         dataSet->Cancel();
 }
 
+// Leaving the grid drops an untouched new row. On the way to Delete that would put another user in its place.
+void TfLogin::dbGrUsersExit(TObject* /*sender*/)
+{
+    if (ActiveControl() == btDelete)
+        dbGrUsers->Options.Exclude(dgCancelOnExit);
+    else
+        dbGrUsers->Options.Include(dgCancelOnExit);
+}
+
 void TfLogin::btDelClick(TObject* /*sender*/)
 {
     Table1->Delete();
@@ -91,6 +101,21 @@ void TfLogin::Table1AfterScroll(TDataSet* dataSet)
 {
     if (FAdminMode)
         btDelete->SetEnabled(!IsOnBuiltInAccount(*dataSet));
+}
+
+// A row that took a built-in account's name by mistake could be neither renamed nor deleted again, and a second ADMIN
+// would be an administrator.
+void TfLogin::Table1UserValidate(TField* sender)
+{
+    const auto nameOf = [](const std::string& stored) { return AnsiUpperCase(NamePart(stored)); };
+    const std::string name = nameOf(sender->PendingValue());
+    if (!IsBuiltInName(name) || name == nameOf(sender->AsString()))
+        return;
+    for (int row = 0; row < Table1->RecordCount(); ++row)
+        Table1->VisitRow(row, [&] {
+            if (nameOf(sender->AsString()) == name)
+                throw EDatabaseError{"There is already a user '" + name + "'"};
+        });
 }
 
 void TfLogin::Table1UserChange(TField* sender)
@@ -137,16 +162,18 @@ void TfLogin::btSaveClick(TObject* sender)
     ShowChangesPending(false);
 }
 
-// The first row that fails is left current. The rows are visited, not walked, so the grid does not follow each one.
+// The first row that fails becomes the current one. Otherwise the row stays, so that Run after Save means the same
+// user.
 bool TfLogin::AllDirectoriesUsable()
 {
-    Table1->First();
+    Table1->CheckBrowseMode();
     for (int row = 0; row < Table1->RecordCount(); ++row)
     {
         size_t length = 0;
         Table1->VisitRow(row, [&] { length = Table1Dir->AsString().size(); });
         if (length > 0 && length <= LongestDirectory)
             continue;
+        Table1->First();
         Table1->MoveBy(row);
         if (length == 0)
             MessageBeep(MB_OK);
@@ -154,7 +181,6 @@ bool TfLogin::AllDirectoriesUsable()
             ShowErrorAndWait(message::DirectoryTooLong);
         return false;
     }
-    Table1->Last();
     return true;
 }
 

@@ -41,7 +41,11 @@ void TfLogin::ExportTable()
     Table2->Open();
     // In user mode the grid's own cursor, whose texts mask the directories.
     DBAdvStringGrid1->SetDatasource(FAdminMode ? DataSource2 : DataSource1);
-    const ScopeExit unbind{[this] { DBAdvStringGrid1->SetDatasource(nullptr); }};
+    const ScopeExit finish{[this] {
+        DBAdvStringGrid1->SetDatasource(nullptr);
+        // The grid may have been painted with the export's texts while Excel worked.
+        dbGrUsers->Invalidate();
+    }};
 
     const std::string& fileName = SaveTableDialog->FileName;
     LastExportDir = ExtractFilePath(fileName);

@@ -58,9 +58,6 @@ void TfLogin::dbGrUsersKeyPress(TObject* /*sender*/, char& key)
 {
     if (!InPasswordCell() || key == '\t' || key == '\r')
         return;
-    // The first key replaces the asterisks that the cell shows at rest, wherever a click has put the caret.
-    if (dbGrUsers->EditorMode() && !Table1->IsEditing())
-        dbGrUsers->InplaceEditor().SelectAll();
     MirrorCellEditor();
     // The cell takes no more than the field holds, and the two texts must stay in step.
     edPasswort->SetMaxLength(Table1Password->Size());

@@ -66,12 +66,14 @@ TfLogin::TfLogin(TComponent* owner) : TForm{owner}
     bindings.Handler("Table2CalcFields", this, &TfLogin::Table2CalcFields);
     bindings.Handler("dbGrUsersCellClick", this, &TfLogin::dbGrUsersCellClick);
     bindings.Handler("btNewClick", this, &TfLogin::btNewClick);
+    bindings.Handler("dbGrUsersExit", this, &TfLogin::dbGrUsersExit);
     bindings.Handler("btDelClick", this, &TfLogin::btDelClick);
     bindings.Handler("btSaveClick", this, &TfLogin::btSaveClick);
     bindings.Handler("Table1AfterInsert", this, &TfLogin::Table1AfterInsert);
     bindings.Handler("Table1BeforeDelete", this, &TfLogin::Table1BeforeDelete);
     bindings.Handler("Table1AfterDelete", this, &TfLogin::Table1AfterDelete);
     bindings.Handler("Table1AfterScroll", this, &TfLogin::Table1AfterScroll);
+    bindings.Handler("Table1UserValidate", this, &TfLogin::Table1UserValidate);
     bindings.Handler("Table1UserChange", this, &TfLogin::Table1UserChange);
     bindings.Handler("dbGrUsersEditButtonClick", this, &TfLogin::dbGrUsersEditButtonClick);
     bindings.Handler("Savetable1Click", this, &TfLogin::Savetable1Click);

@@ -36,6 +36,8 @@ void TfLogin::btRunClick(TObject* /*sender*/)
 {
     // The button has set mrOk already, and nothing that goes wrong from here on may leave it standing.
     ModalResult = mrNone;
+    // Alt+R leaves the focus in the Password cell, which is judged only when it is stored.
+    Application.Guard(this, [this] { dbGrUsers->CloseEditor(); });
     if (const auto refusal = SignOn())
     {
         ShowErrorAndWait(*refusal);

@@ -8,12 +8,8 @@ namespace porvane
 {
 namespace
 {
-std::optional<int> SavedNumber(const char* name)
+std::optional<int> Number(const TRegistry& registry, const char* name)
 {
-    TRegistry registry;
-    registry.SetRootKey(HKEY_CURRENT_USER);
-    if (!registry.OpenKey(ProductRegKey + "\\Program Settings", false))
-        return std::nullopt;
     try
     {
         return registry.ReadInteger(name);
@@ -23,30 +19,34 @@ std::optional<int> SavedNumber(const char* name)
         return std::nullopt;
     }
 }
-}
 
-std::optional<POINT> SavedHostPosition()
+std::optional<bool> Flag(const TRegistry& registry, const char* name)
 {
-    const auto x = SavedNumber("xPos");
-    const auto y = SavedNumber("yPos");
-    return x && y ? std::optional{POINT{*x, *y}} : std::nullopt;
-}
-
-std::optional<bool> SavedFlag(const char* name)
-{
-    const auto number = SavedNumber(name);
+    const auto number = Number(registry, name);
     return number ? std::optional{*number != 0} : std::nullopt;
+}
+}
+
+SavedSettings ReadSavedSettings()
+{
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    if (!registry.OpenKey(ProductRegKey + "\\Program Settings", false))
+        return {};
+    const auto x = Number(registry, "xPos");
+    const auto y = Number(registry, "yPos");
+    return {x && y ? std::optional{POINT{*x, *y}} : std::nullopt, Flag(registry, "FullScreen"),
+            Flag(registry, "UseGradientBar")};
 }
 
 bool ApplyWindowSettings(TCustomScaler& scaler, bool upwards, bool& cancelScaling)
 {
-    const POINT position = SavedHostPosition().value_or(DefaultHostPosition(Screen.Size()));
+    const auto [savedPosition, fullScreen, useGradientBar] = ReadSavedSettings();
+    const POINT position = savedPosition.value_or(DefaultHostPosition(Screen.Size()));
     xPos = position.x;
     yPos = position.y;
 
     // The two flags count only as a pair.
-    const auto fullScreen = SavedFlag("FullScreen");
-    const auto useGradientBar = SavedFlag("UseGradientBar");
     const bool saved = fullScreen && useGradientBar;
     if (!saved || !*fullScreen)
     {

@@ -14,10 +14,15 @@ inline const std::string ControlAppRegKey = ProductRegKey + "\\ControlApp";
 inline int xPos = 0;
 inline int yPos = 0;
 
-// Empty unless both numbers can be read.
-std::optional<POINT> SavedHostPosition();
-// Empty when the key is missing, or the value is missing or no number.
-std::optional<bool> SavedFlag(const char* name);
+// What the registry holds. A value that is missing or no number is empty, and the position needs both of its own.
+struct SavedSettings
+{
+    std::optional<POINT> Position;
+    std::optional<bool> FullScreen;
+    std::optional<bool> UseGradientBar;
+};
+
+SavedSettings ReadSavedSettings();
 
 // The body of a form's scale event: sets xPos and yPos, and lets the form grow only when the host runs full screen.
 // Returns the setting UseGradientBar.

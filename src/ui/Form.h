@@ -22,7 +22,8 @@ public:
     void Hide() { SetVisible(false); }
     // Runs the form until ModalResult is set and OnCloseQuery agrees. A WM_QUIT ends it with mrCancel.
     TModalResult ShowModal();
-    bool Modal() const { return FModal; }
+    // A box that is up on top of the others without waiting for the user.
+    bool IsNotice() const { return Visible() && FormStyle == fsStayOnTop && !FModal; }
     void Close();
     // To the front of the window order, without taking the activation.
     void BringToFront();
@@ -83,6 +84,8 @@ private:
 
     void ShowForm();
     void HideForm();
+    void AdoptNotices();
+    void HideNotices();
     void SetOwnerWindow(HWND owner);
     void ShowMenuBar();
     bool AgreesToClose();

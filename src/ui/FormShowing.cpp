@@ -2,9 +2,21 @@
 #include "base/ScopeExit.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
+#include "ui/Screen.h"
 
 namespace porvane
 {
+namespace
+{
+bool IsCovered(HWND window)
+{
+    HWND above = GetWindow(window, GW_HWNDPREV);
+    while (above != nullptr && !IsWindowVisible(above))
+        above = GetWindow(above, GW_HWNDPREV);
+    return above != nullptr;
+}
+}
+
 void TForm::Show()
 {
     SetVisible(true);
@@ -28,15 +40,39 @@ void TForm::ShowForm()
         FModalScope.emplace(Handle());
     Application.Guard(this, [this] { Raise(OnShow, this); });
     SetOwnerWindow(owner);
+    // Windows passes "always on top" on only to a window that is created with its owner.
+    if (owner != nullptr && (GetWindowLongA(owner, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
+        SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     CreateChildWindows();
     // The window may have been disabled for another dialog's sake when it was last seen.
     EnableWindow(Handle(), Enabled());
     ShowWindow(Handle(), SW_SHOW);
 }
 
+// A box that went up during OnShow came before this window could own it.
+void TForm::AdoptNotices()
+{
+    for (TForm* form : Screen.Forms())
+        if (form->IsNotice() && IsWindowEnabled(form->Handle()))
+        {
+            form->SetOwnerWindow(Handle());
+            form->SetFocus();
+        }
+}
+
+// What a box says about this form is of no use once it has gone.
+void TForm::HideNotices()
+{
+    for (TForm* form : Screen.Forms())
+        if (form->IsNotice() && GetWindow(form->Handle(), GW_OWNER) == Handle())
+            form->Hide();
+}
+
 // The other windows are enabled first, or Windows would hand the activation to another program.
 void TForm::HideForm()
 {
+    if (HandleAllocated())
+        HideNotices();
     FModalScope.reset();
     if (!HandleAllocated())
         return;
@@ -59,6 +95,7 @@ TModalResult TForm::ShowModal()
     const ScopeExit hide{[this] { Hide(); }};
     ModalResult = mrNone;
     Show();
+    AdoptNotices();
 
     bool closed = false;
     Application.RunUntil([&] {
@@ -109,7 +146,7 @@ TWindowState TForm::WindowState() const
 
 void TForm::BringToFront()
 {
-    if (HandleAllocated())
+    if (HandleAllocated() && IsCovered(Handle()))
         SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 }

@@ -35,8 +35,7 @@ HWND DialogOwner()
     {
         // A box that does not wait can go at any time, and would take a dialog that it owned along.
         const auto* const form = dynamic_cast<TForm*>(TWinControl::FromHandle(active));
-        const bool passing = form != nullptr && form->FormStyle == fsStayOnTop && !form->Modal();
-        return passing ? GetWindow(active, GW_OWNER) : active;
+        return form != nullptr && form->IsNotice() ? GetWindow(active, GW_OWNER) : active;
     }
     const std::vector<HWND> windows = UsableWindows();
     return windows.empty() ? nullptr : windows.front();

@@ -99,12 +99,14 @@ TEST_F(Admin, OneClickMakesAFullUserAndRenamingTakesThatAway)
     EXPECT_EQ(Shown()[UserRow], (Row{"USER", Stars, Home("User"), ""}));
     EXPECT_EQ(Shown()[JonesRow][RunOnlyColumn], "");
 
-    // Opening and leaving a cell changes nothing, and a built-in name cannot be typed over.
+    // Leaving a cell with the text it had changes nothing, and a built-in name cannot be typed over.
     for (const GridColumn column : {PasswordColumn, UserColumn})
     {
         ClickCell(JonesRow, column);
         Press(VK_F2);
     }
+    Press(VK_END);
+    Type("x\b");
     ClickCell(UserRow, UserColumn);
     Type("x");
     EXPECT_EQ(Shown()[JonesRow][RunOnlyColumn], "");
@@ -116,6 +118,47 @@ TEST_F(Admin, OneClickMakesAFullUserAndRenamingTakesThatAway)
     users[JonesRow].User = "J\xD6NES";
     users[UserRow].User = "USER%MUCM";
     EXPECT_EQ(installation.ReadUsers(), users);
+}
+
+TEST_F(Admin, TheAsterisksInTheCellNeverBecomePartOfAPassword)
+{
+    OpenAsAdministrator();
+    ClickCell(JonesRow, PasswordColumn);
+    Press(VK_F2);
+    Press(VK_END);
+    Type("\b\bnew");
+    ClickCell(UserRow, PasswordColumn);
+    Type("x");
+    Press({VK_CONTROL, 'Z'});
+    Press({VK_MENU, 'S'});
+    users[JonesRow].Password = "new";
+    users[UserRow].Password = "x";
+    EXPECT_EQ(installation.ReadUsers(), users);
+}
+
+TEST_F(Admin, ABuiltInNameCannotBeGivenTwice)
+{
+    OpenAsAdministrator();
+    ClickButton("&New");
+    Type("admin\r");
+    EXPECT_EQ(TakeExceptionBox(), "There is already a user 'ADMIN'");
+    ClickButton("&Cancel");
+    EXPECT_EQ(TakeExceptionBox(), "There is already a user 'ADMIN'");
+    EXPECT_EQ(SendMessageA(Button(login, "&Cancel"), BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+    ClickButton("&Cancel");
+    EXPECT_EQ(Shown().size(), 4U);
+}
+
+TEST_F(Admin, DeleteOnAnUntouchedNewRowDeletesThatRow)
+{
+    OpenAsAdministrator();
+    ClickCell(JonesRow, UserColumn);
+    ClickButton("&New");
+    ClickButton("&Delete");
+    ExpectMessage("0014");
+    ClickButton("&Save");
+    EXPECT_EQ(installation.ReadUsers(), users);
+    EXPECT_EQ(CurrentUser(), "JONES");
 }
 
 TEST_F(Admin, DeletesAfterAskingButNeverABuiltInAccount)

@@ -160,6 +160,7 @@ TEST_F(PathDialog, ADriveThatIsNotReadyIsReportedAndLeftAgain)
     ChDir(base);
     Open("Z:\\tmp");
     EXPECT_EQ(TextOf(edit), base);
+    EXPECT_EQ(GetWindow(ui.Active(), GW_OWNER), dialog);
     ExpectMessage("0062");
 
     HWND drives = Child(dialog, "ComboBox");

@@ -44,7 +44,9 @@ TEST_F(SignOn, TheRightPasswordInAnyCaseUnmasksOneDirectoryAndSignsOn)
     Type("sEcRE");
     EXPECT_EQ(TextOf(ui.Focus()), "*****");
     // Shift is still down when the dialog moves the focus on.
-    Type("T");
+    KeyDown(VK_SHIFT);
+    Press('T');
+    KeyUp(VK_SHIFT);
     EXPECT_EQ(ui.Focus(), Button(login, "&Run"));
     EXPECT_EQ(EnabledButtons(), "Run Exit");
     EXPECT_THAT(Shown(), ElementsAre(Row{"ADMIN", Stars, Stars, Checked}, Row{"GUEST", Stars, Stars, Checked},
@@ -72,6 +74,15 @@ TEST_F(SignOn, AWrongPasswordIsRefusedAndCanBeTypedAgain)
     Press(VK_RIGHT);
     Type("c");
     Press(VK_RETURN);
+    EXPECT_EQ(LoginEnded(), jones);
+
+    // Coming to the right text by Backspace does not move the focus on.
+    Open("JONES");
+    Type("xsecret");
+    Press(VK_HOME);
+    Press(VK_RIGHT);
+    Press(VK_BACK);
+    Press({VK_MENU, 'R'});
     EXPECT_EQ(LoginEnded(), jones);
 }
 

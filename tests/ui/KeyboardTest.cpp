@@ -64,6 +64,7 @@ TEST_F(Keyboard, EnterEscapeAndAltReachTheirButtons)
     Press(VK_RETURN);
     Press(VK_ESCAPE);
     Press({VK_MENU, 'S'});
+    Press(VK_TAB);
     Press(VK_RETURN);
     EXPECT_THAT(clicks, ElementsAre("&OK", "Cancel", "&Save", "&Save"));
 }

@@ -36,6 +36,14 @@ void TButton::WindowCreated()
     ActiveControlChanged();
 }
 
+// A press takes the focus, and the control that is left may put up a box then. The release never arrives.
+void TButton::WndProc(TMessage& message)
+{
+    TWinControl::WndProc(message);
+    if (message.Msg == WM_LBUTTONDOWN && GetCapture() != Handle())
+        Send(BM_SETSTATE, FALSE);
+}
+
 void TButton::Notified(WORD code)
 {
     if (code == BN_CLICKED)
@@ -71,10 +79,7 @@ bool TButton::Accelerator(char letter)
 {
     if (AnsiUpperCase(Caption()).find(AnsiUpperCase(std::string{'&', letter})) == std::string::npos)
         return false;
-    // As with the mouse: the control that is left gets to store what was typed into it.
-    SetFocus();
-    if (CanFocus())
-        Click();
+    Click();
     return true;
 }
 

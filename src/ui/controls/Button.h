@@ -24,6 +24,7 @@ public:
 protected:
     void CreateParams(TCreateParams& params) const override;
     void WindowCreated() override;
+    void WndProc(TMessage& message) override;
     void Notified(WORD code) override;
     void ActiveControlChanged() override;
     bool DialogKey(WORD key) override;

@@ -34,12 +34,19 @@ void TEdit::SetReadOnly(bool readOnly)
     Send(EM_SETREADONLY, readOnly);
 }
 
+void TEdit::SetMasked(bool masked)
+{
+    FMasked = masked;
+    Send(EM_SETPASSWORDCHAR, masked ? '*' : 0);
+}
+
 void TEdit::Publish(TFiler& filer)
 {
     TWinControl::Publish(filer);
     filer.Property(
         "Text", Text(), [this](const std::string& text) { SetText(text); }, false);
     filer.Property("MaxLength", FMaxLength, [this](int length) { SetMaxLength(length); });
+    filer.Property("Masked", FMasked, [this](bool masked) { SetMasked(masked); });
     filer.Property("ReadOnly", FReadOnly, [this](bool readOnly) { SetReadOnly(readOnly); });
 }
 
@@ -53,5 +60,6 @@ void TEdit::CreateParams(TCreateParams& params) const
 void TEdit::WindowCreated()
 {
     SetMaxLength(FMaxLength);
+    SetMasked(FMasked);
 }
 }

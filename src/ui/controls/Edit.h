@@ -22,8 +22,10 @@ public:
 
     // Limits typing, not SetText; 0 for no limit.
     void SetMaxLength(int length);
-    bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool readOnly);
+    // Shows an asterisk for each character, and lets nothing be copied out.
+    bool Masked() const { return FMasked; }
+    void SetMasked(bool masked);
 
     void Publish(TFiler& filer) override;
 
@@ -34,5 +36,6 @@ protected:
 private:
     int FMaxLength = 0;
     bool FReadOnly = false;
+    bool FMasked = false;
 };
 }

@@ -53,8 +53,9 @@ private:
 
 inline void Fill(HDC dc, const RECT& rect, TColor color)
 {
-    const Brush brush{CreateSolidBrush(ColorToRGB(color))};
-    FillRect(dc, &rect, brush);
+    // An opaque text without characters fills without a brush having to be made.
+    const ScopeExit restore{[dc, previous = SetBkColor(dc, ColorToRGB(color))] { SetBkColor(dc, previous); }};
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, "", 0, nullptr);
 }
 
 inline void Draw(HDC dc, std::string_view text, RECT rect, UINT format)

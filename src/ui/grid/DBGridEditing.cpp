@@ -67,7 +67,10 @@ void TDBGrid::StoreCell()
 {
     if (!FCellModified)
         return;
-    SelectedField()->SetText(FEditor->Text());
+    // A field's text need not be all of its value, so one that has come back to what it was is not stored. Only in a
+    // masked cell does the same text say nothing.
+    if (FEditor->Masked() || FEditor->Text() != SelectedField()->Text())
+        SelectedField()->SetText(FEditor->Text());
     FCellModified = false;
 }
 
@@ -84,9 +87,9 @@ void TDBGrid::Undo()
 void TDBGrid::DoExit()
 {
     CloseEditor();
+    TCustomGrid::DoExit();
     TDataSet* const data = FLink.DataSet();
     if (Options.Has(dgCancelOnExit) && data != nullptr && data->State() == dsInsert && !data->Modified())
         data->Cancel();
-    TCustomGrid::DoExit();
 }
 }

@@ -123,10 +123,11 @@ void TDBGrid::KeyPress(char key)
 void TDBGrid::StepDown()
 {
     const auto [column, row] = CurrentCell();
+    const bool onLastRow = row >= RowCount() - 1;
     MoveTo({column, row + 1});
     TDataSet& data = *FLink.DataSet();
     const bool untouched = data.State() == dsInsert && !data.Modified();
-    if (row >= RowCount() - 1 && !untouched && CanChangeRows())
+    if (onLastRow && !untouched && CanChangeRows())
         data.Append();
 }
 

@@ -4,6 +4,16 @@
 
 namespace porvane
 {
+namespace
+{
+bool MayChangeText(const TMessage& message)
+{
+    const bool keyDown = message.Msg == WM_KEYDOWN || message.Msg == WM_SYSKEYDOWN;
+    const WPARAM key = message.WParam;
+    return message.Msg == WM_CHAR || (keyDown && (key == VK_DELETE || key == VK_INSERT || key == VK_BACK));
+}
+}
+
 TInplaceEdit::TInplaceEdit(TDBGrid* grid) : TEdit{grid}, FGrid{*grid}
 {
     TabStop = false;
@@ -14,7 +24,7 @@ TInplaceEdit::TInplaceEdit(TDBGrid* grid) : TEdit{grid}, FGrid{*grid}
 void TInplaceEdit::Open(const RECT& cell, const std::string& text, int maxLength, bool masked)
 {
     SetBounds(cell.left, cell.top, WidthOf(cell), HeightOf(cell));
-    SendMessageA(Handle(), EM_SETPASSWORDCHAR, masked ? '*' : 0, 0);
+    SetMasked(masked);
     SetMaxLength(maxLength);
     SetText(text);
     SelectAll();
@@ -37,6 +47,19 @@ void TInplaceEdit::TypeCharacter(char character)
 {
     TMessage message{WM_CHAR, static_cast<unsigned char>(character)};
     DefaultHandler(message);
+}
+
+// The text that a masked cell opens with only stands for the value, and the user cannot tell it from what is typed.
+// So the first change replaces all of it, wherever the caret is, and Undo does not bring it back.
+void TInplaceEdit::DefaultHandler(TMessage& message)
+{
+    if (Masked() && MayChangeText(message))
+    {
+        Send(EM_EMPTYUNDOBUFFER);
+        if (!FGrid.FCellModified)
+            SelectAll();
+    }
+    TEdit::DefaultHandler(message);
 }
 
 void TInplaceEdit::CreateParams(TCreateParams& params) const

@@ -21,6 +21,7 @@ public:
 protected:
     void CreateParams(TCreateParams& params) const override;
     void WndProc(TMessage& message) override;
+    void DefaultHandler(TMessage& message) override;
     void Notified(WORD code) override;
     TWinControl* FocusOwner() override;
 
