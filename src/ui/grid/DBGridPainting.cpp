@@ -119,7 +119,8 @@ void TDBGrid::PaintCell(HDC dc, Cell cell, bool current, HFONT font)
     const TColumn& column = Columns[cell.Column];
     const RECT rect = CellRect(cell);
     const bool focused = current && GetFocus() == Handle();
-    const bool selected = current && !EditorMode() && (focused || Options.Has(dgAlwaysShowSelection));
+    // Around the editor, what is left of the highlight makes a frame.
+    const bool selected = current && (focused || EditorMode() || Options.Has(dgAlwaysShowSelection));
     TGridDrawState state;
     if (selected)
     {
