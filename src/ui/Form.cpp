@@ -79,8 +79,9 @@ void TForm::CreateParams(TCreateParams& params) const
 
 void TForm::WindowCreated()
 {
+    // Each form class is a window class, and its icon costs nothing until the window is shown.
     if (HICON icon = Icon.Handle())
-        Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        SetClassLongA(Handle(), GCL_HICON, reinterpret_cast<LONG>(icon));
     if (FMenu)
         ShowMenuBar();
     if (FormStyle == fsMDIForm)

@@ -117,6 +117,9 @@ private:
     std::string FRegisteredClass;
     std::vector<TControl*> FControls;
     Watched<TControl> FCaptureControl;
+    // The styles for which the size of the frame was last worked out.
+    mutable std::tuple<DWORD, DWORD, bool> FFrameStyles;
+    mutable SIZE FFrameSize{};
     bool FChildWindowsWanted = false;
     bool FAligning = false;
     bool FAlignWanted = false;

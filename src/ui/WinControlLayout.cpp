@@ -17,12 +17,17 @@ SIZE TWinControl::FrameSize() const
 {
     TCreateParams params;
     CreateParams(params);
-    RECT frame{};
     const bool topLevel = (params.Style & WS_CHILD) == 0;
     const bool menuBar = FHandle != nullptr && topLevel ? GetMenu(FHandle) != nullptr : params.MenuBar;
+    // Painting asks for every cell, and Windows reads all of the desktop's metrics for each answer.
+    const std::tuple styles{params.Style, params.ExStyle, menuBar};
+    if (std::exchange(FFrameStyles, styles) == styles)
+        return FFrameSize;
+    RECT frame{};
     AdjustWindowRectEx(&frame, params.Style, menuBar, params.ExStyle);
     const int scrollBar = (params.Style & WS_VSCROLL) != 0 ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-    return {WidthOf(frame) + scrollBar, HeightOf(frame)};
+    FFrameSize = {WidthOf(frame) + scrollBar, HeightOf(frame)};
+    return FFrameSize;
 }
 
 void TWinControl::BoundsChanged(const RECT& previous)
