@@ -79,9 +79,12 @@ void TForm::CreateParams(TCreateParams& params) const
 
 void TForm::WindowCreated()
 {
-    // Each form class is a window class, and its icon costs nothing until the window is shown.
+    // Each form class is a window class. The small icon goes first, or Windows takes the time to shrink the large one.
     if (HICON icon = Icon.Handle())
+    {
+        SetClassLongA(Handle(), GCL_HICONSM, reinterpret_cast<LONG>(Icon.Handle(SM_CXSMICON)));
         SetClassLongA(Handle(), GCL_HICON, reinterpret_cast<LONG>(icon));
+    }
     if (FMenu)
         ShowMenuBar();
     if (FormStyle == fsMDIForm)

@@ -11,7 +11,13 @@ struct TIcon
 {
     std::string ResourceName;
 
-    // Null when there is none. Windows owns the handle.
-    HICON Handle() const { return ResourceName.empty() ? nullptr : LoadIconA(ThisModule(), ResourceName.c_str()); }
+    // At the size of a system metric; null when there is none. Windows owns the handle.
+    HICON Handle(int sizeMetric = SM_CXICON) const
+    {
+        if (ResourceName.empty())
+            return nullptr;
+        const int size = GetSystemMetrics(sizeMetric);
+        return static_cast<HICON>(LoadImageA(ThisModule(), ResourceName.c_str(), IMAGE_ICON, size, size, LR_SHARED));
+    }
 };
 }
