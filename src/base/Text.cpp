@@ -42,6 +42,14 @@ std::vector<std::string> Split(std::string_view text, char separator)
     return pieces;
 }
 
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator)
+{
+    std::string text;
+    for (const std::string& piece : pieces)
+        text.append(&piece == pieces.data() ? "" : separator).append(piece);
+    return text;
+}
+
 std::optional<int> TryStrToInt(std::string_view text)
 {
     while (text.starts_with(' '))

@@ -20,6 +20,8 @@ std::string Trim(std::string_view text);
 // The pieces between the separators, empty ones included; an empty text is one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator);
 
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+
 // A signed decimal number that takes up the whole text and fits 32 bits. Leading blanks are allowed.
 std::optional<int> TryStrToInt(std::string_view text);
 

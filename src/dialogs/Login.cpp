@@ -72,8 +72,7 @@ void TfLogin::FormShow(TObject* /*sender*/)
         ModalResult = mrCancel;
 
     const SavedSettings saved = ReadSavedSettings();
-    const POINT position = LoginPosition(saved.Position, Screen.Size(), {Width(), Height()});
-    SetBounds(position.x, position.y, Width(), Height());
+    SetTopLeft(LoginPosition(saved.Position, Screen.Size(), {Width(), Height()}));
 
     SetSystemCaptionColors(saved.UseGradientBar.value_or(true));
     if (ThemeActive)

@@ -63,8 +63,7 @@ void TfPathWahl::FormCreate(TObject* /*sender*/)
 void TfPathWahl::FormShow(TObject* /*sender*/)
 {
     ColorOrFreeCaption(TarnCaption1, FUseGradientBar);
-    const POINT position = PathDialogPosition({xPos, yPos});
-    SetBounds(position.x, position.y, Width(), Height());
+    SetTopLeft(PathDialogPosition({xPos, yPos}));
     Screen.ResetCursor();
     Application.Guard(this, [this] { dlbExpDir->SetDirectory(FPath); });
     edDir->SetText(dlbExpDir->Directory());

@@ -63,8 +63,7 @@ std::string TfErrMess::JoinPath(const std::string& dir, const std::string& name)
 void TfErrMess::cbQuelleChange(TObject* /*sender*/)
 {
     ColorOrFreeCaption(TarnCaption1, FUseGradientBar);
-    const POINT position = ErrorBoxPosition({xPos, yPos}, Screen.Size(), Width());
-    SetBounds(position.x, position.y, Width(), Height());
+    SetTopLeft(ErrorBoxPosition({xPos, yPos}, Screen.Size(), Width()));
     if (!cbQuelle->SelectedText().empty() && !edKod->Text().empty())
         LookUpMessage(cbQuelle->SelectedText(), edKod->Text());
 }

@@ -178,7 +178,7 @@ void TControl::ChangeScale(int multiplier, int divisor)
     const RECT rect{scaled(FBounds.left), scaled(FBounds.top), scaled(FBounds.right), scaled(FBounds.bottom)};
     if (FHasOwnFont)
         ScaleFont(multiplier, divisor);
-    SetBounds(rect.left, rect.top, WidthOf(rect), HeightOf(rect));
+    SetBoundsRect(rect);
 }
 
 void TControl::ScaleFont(int multiplier, int divisor)

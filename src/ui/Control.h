@@ -42,6 +42,8 @@ public:
     int Width() const { return WidthOf(FBounds); }
     int Height() const { return HeightOf(FBounds); }
     void SetBounds(int left, int top, int width, int height);
+    void SetBoundsRect(const RECT& rect) { SetBounds(rect.left, rect.top, WidthOf(rect), HeightOf(rect)); }
+    void SetTopLeft(POINT corner) { SetBounds(corner.x, corner.y, Width(), Height()); }
     void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
     void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
     void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }

@@ -59,16 +59,15 @@ void TForm::CreateParams(TCreateParams& params) const
 {
     const auto flag = [](bool wanted, DWORD bits) { return wanted ? bits : 0; };
     const bool framed = BorderStyle != bsNone;
-    const bool full = BorderStyle == bsSingle || BorderStyle == bsSizeable;
+    const bool full = IsFullWindow(BorderStyle);
     const bool dialog = BorderStyle == bsDialog;
     params.Style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS | flag(framed, WS_CAPTION) | flag(dialog || !framed, WS_POPUP) |
-                   flag(BorderStyle == bsSizeable || BorderStyle == bsSizeToolWin, WS_THICKFRAME) |
+                   flag(IsSizeable(BorderStyle), WS_THICKFRAME) |
                    flag(framed && BorderIcons.Has(biSystemMenu), WS_SYSMENU) |
                    flag(full && BorderIcons.Has(biMinimize), WS_MINIMIZEBOX) |
                    flag(full && BorderIcons.Has(biMaximize), WS_MAXIMIZEBOX);
     params.ExStyle = flag(dialog, WS_EX_DLGMODALFRAME) | flag(dialog && BorderIcons.Has(biHelp), WS_EX_CONTEXTHELP) |
-                     flag(BorderStyle == bsToolWindow || BorderStyle == bsSizeToolWin, WS_EX_TOOLWINDOW) |
-                     flag(FormStyle == fsStayOnTop, WS_EX_TOPMOST);
+                     flag(IsToolWindow(BorderStyle), WS_EX_TOOLWINDOW) | flag(FormStyle == fsStayOnTop, WS_EX_TOPMOST);
     params.MenuBar = FMenu != nullptr;
     if (FormStyle == fsMDIChild)
     {

@@ -15,6 +15,22 @@ enum TFormBorderStyle
     bsSizeToolWin,
 };
 
+// One that can have an icon, and be minimized and maximized.
+constexpr bool IsFullWindow(TFormBorderStyle style)
+{
+    return style == bsSingle || style == bsSizeable;
+}
+
+constexpr bool IsToolWindow(TFormBorderStyle style)
+{
+    return style == bsToolWindow || style == bsSizeToolWin;
+}
+
+constexpr bool IsSizeable(TFormBorderStyle style)
+{
+    return style == bsSizeable || style == bsSizeToolWin;
+}
+
 enum TBorderIcon
 {
     biSystemMenu,

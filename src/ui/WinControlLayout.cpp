@@ -45,8 +45,7 @@ void TWinControl::FollowWindow()
 {
     if (Parent() != nullptr || IsIconic(FHandle))
         return;
-    RECT rect = WindowRect(FHandle);
-    MapWindowPoints(nullptr, GetAncestor(FHandle, GA_PARENT), reinterpret_cast<POINT*>(&rect), 2);
+    const RECT rect = RectInParent(FHandle);
     if (!SameSize(std::exchange(FBounds, rect), rect))
         Resized();
 }

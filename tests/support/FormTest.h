@@ -39,7 +39,7 @@ protected:
     static T* Add(TWinControl& parent, const RECT& bounds)
     {
         T* const control = Create<T>(*parent.ParentForm());
-        control->SetBounds(bounds.left, bounds.top, WidthOf(bounds), HeightOf(bounds));
+        control->SetBoundsRect(bounds);
         control->SetParent(&parent);
         return control;
     }

@@ -1,5 +1,6 @@
 #include "support/Input.h"
 
+#include "base/Unicode.h"
 #include "support/Screen.h"
 #include "support/UiThread.h"
 
@@ -26,10 +27,8 @@ INPUT KeyInput(BYTE key, DWORD flags)
 // For a character that is not on this keyboard.
 INPUT CharacterInput(char character, DWORD flags)
 {
-    wchar_t wide = 0;
-    MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1);
     INPUT input = KeyInput(0, flags | KEYEVENTF_UNICODE);
-    input.ki.wScan = wide;
+    input.ki.wScan = ToWide({&character, 1}).front();
     return input;
 }
 

@@ -8,24 +8,13 @@ namespace
 {
 constexpr int Gap = 2;
 
-bool IsToolWindow(TFormBorderStyle style)
-{
-    return style == bsToolWindow || style == bsSizeToolWin;
-}
-
-bool IsFullWindow(TFormBorderStyle style)
-{
-    return style == bsSingle || style == bsSizeable;
-}
-
 SIZE CalcFrameSize(const CaptionMetrics& metrics, const CaptionWindow& window)
 {
     if (window.Minimized)
         return metrics.FixedFrame;
     if (window.BorderStyle == bsNone)
         return {};
-    const bool sizeable = window.BorderStyle == bsSizeable || window.BorderStyle == bsSizeToolWin;
-    return sizeable ? metrics.SizingFrame : metrics.FixedFrame;
+    return IsSizeable(window.BorderStyle) ? metrics.SizingFrame : metrics.FixedFrame;
 }
 
 // Windows counts the line below the caption as part of it.

@@ -24,19 +24,10 @@ POINT OnScreen(HWND window, POINT inClientArea)
     return inClientArea;
 }
 
-// Not GetParent, which for a dialog answers with its owner.
-POINT PositionInParent(HWND window)
-{
-    const RECT frame = WindowRect(window);
-    POINT corner{frame.left, frame.top};
-    ScreenToClient(GetAncestor(window, GA_PARENT), &corner);
-    return corner;
-}
-
 void MoveWindowBy(HWND window, int right, int down)
 {
-    const POINT from = PositionInParent(window);
-    SetWindowPos(window, nullptr, from.x + right, from.y + down, 0, 0,
+    const RECT from = RectInParent(window);
+    SetWindowPos(window, nullptr, from.left + right, from.top + down, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
@@ -46,7 +37,8 @@ void KeepMinimizedPosition(HWND window)
     placement.length = sizeof placement;
     GetWindowPlacement(window, &placement);
     placement.flags = WPF_SETMINPOSITION;
-    placement.ptMinPosition = PositionInParent(window);
+    const RECT place = RectInParent(window);
+    placement.ptMinPosition = {place.left, place.top};
     SetWindowPlacement(window, &placement);
 }
 }

@@ -6,24 +6,17 @@
 #include "components/scaler/FormFit.h"
 #include "components/scaler/Scaler.h"
 #include "ui/Form.h"
+#include "ui/Screen.h"
 #include "ui/controls/TabbedNotebook.h"
 #include "ui/grid/CustomGrid.h"
 
 namespace porvane
 {
-namespace
-{
-void Place(TControl& control, const RECT& rect)
-{
-    control.SetBounds(rect.left, rect.top, WidthOf(rect), HeightOf(rect));
-}
-}
-
 void TCustomScaler::ScaleToScreen()
 {
     const FloatingPointGuard arithmetic;
     const auto scaling = Temporarily(FScaling, true);
-    const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const SIZE screen = Screen.Size();
     const double fontRatio = FontRatio(FTextMetrics.tmHeight, FormFontHeight);
     const bool cancelled = ScalingCancelled(screen.cx, fontRatio);
     const FormDesign design{Xdevelop, {ClientWidth, ClientHeight}, {FFrameWidth, FFrameHeight}};
@@ -93,8 +86,8 @@ void TCustomScaler::AdjustComponent(TComponent& component)
     if (auto* const notebook = dynamic_cast<TTabbedNotebook*>(&component))
     {
         notebook->SetTabFont(ScaleTabFont(notebook->TabFont(), FScaleExcess));
-        Place(*notebook,
-              CorrectNotebook(notebook->BoundsRect(), notebook->TabFont().Height, NoteBookScaleHeight, FScaleExcess));
+        notebook->SetBoundsRect(
+            CorrectNotebook(notebook->BoundsRect(), notebook->TabFont().Height, NoteBookScaleHeight, FScaleExcess));
     }
     else if (auto* const grid = dynamic_cast<TCustomGrid*>(&component))
         ScaleGrid(*grid);
@@ -117,6 +110,6 @@ void TCustomScaler::ScaleGrid(TCustomGrid& grid)
     Raise(OnGridScale, &grid, parts.HasHScrollBar, parts.HasVScrollBar, parts.HasIndicator, parts.HasTitles,
           parts.RowLines, parts.ColLines, parts.Rows, parts.Columns, parts.HCorrect, parts.VCorrect);
     const GridMetrics design{{FormFontWidth, FormFontHeight}, {ScrollWidth, ScrollHeight}};
-    Place(grid, CorrectGrid(grid.BoundsRect(), parts, design, current, FScaleExcess));
+    grid.SetBoundsRect(CorrectGrid(grid.BoundsRect(), parts, design, current, FScaleExcess));
 }
 }

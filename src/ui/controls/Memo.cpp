@@ -1,15 +1,13 @@
 #include "ui/controls/Memo.h"
 
 #include "base/Filer.h"
+#include "base/Text.h"
 
 namespace porvane
 {
 void TMemo::SetLines(const std::vector<std::string>& lines)
 {
-    std::string text;
-    for (const std::string& line : lines)
-        text += (&line == lines.data() ? "" : "\r\n") + line;
-    SetText(text);
+    SetText(Join(lines, "\r\n"));
 }
 
 void TMemo::Publish(TFiler& filer)

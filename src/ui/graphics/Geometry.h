@@ -46,6 +46,14 @@ constexpr LPARAM Packed(POINT point)
     return MAKELPARAM(point.x, point.y);
 }
 
+// In the parent's client area, or on the screen. Not by GetParent, which for a dialog answers with its owner.
+inline RECT RectInParent(HWND window)
+{
+    RECT rect = WindowRect(window);
+    MapWindowPoints(nullptr, GetAncestor(window, GA_PARENT), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
 // The position that a mouse message carries; it can be negative.
 constexpr POINT PointOf(LPARAM packed)
 {

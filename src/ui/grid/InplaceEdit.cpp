@@ -23,7 +23,7 @@ TInplaceEdit::TInplaceEdit(TDBGrid* grid) : TEdit{grid}, FGrid{*grid}
 
 void TInplaceEdit::Open(const RECT& cell, const std::string& text, int maxLength, bool masked)
 {
-    SetBounds(cell.left, cell.top, WidthOf(cell), HeightOf(cell));
+    SetBoundsRect(cell);
     SetMasked(masked);
     SetMaxLength(maxLength);
     SetText(text);
@@ -34,13 +34,11 @@ void TInplaceEdit::Open(const RECT& cell, const std::string& text, int maxLength
 
 void TInplaceEdit::Close()
 {
-    if (Visible() && GetFocus() == Handle())
-    {
-        // Hidden first, or the grid would hand the focus straight back.
-        SetVisible(false);
-        ::SetFocus(FGrid.Handle());
-    }
+    const bool focused = Visible() && GetFocus() == Handle();
+    // Hidden first, or the grid would hand the focus straight back.
     SetVisible(false);
+    if (focused)
+        ::SetFocus(FGrid.Handle());
 }
 
 void TInplaceEdit::TypeCharacter(char character)

@@ -2,6 +2,7 @@
 
 #include "base/ClassName.h"
 #include "base/Filer.h"
+#include "base/Text.h"
 
 namespace porvane
 {
@@ -22,14 +23,6 @@ std::string Quoted(const std::string& text)
             quoted += static_cast<char>(c);
     }
     return quoted + '"';
-}
-
-std::string Joined(const std::vector<std::string>& items, const char* separator)
-{
-    std::string text;
-    for (const std::string& item : items)
-        text += (text.empty() ? "" : separator) + item;
-    return text;
 }
 
 std::vector<std::string> Assignments(const TFiler& filer);
@@ -58,7 +51,7 @@ public:
         {
             TFiler filer;
             publishItem(index, filer);
-            items.push_back("{ " + Joined(Assignments(filer), "  ") + " }");
+            items.push_back("{ " + Join(Assignments(filer), "  ") + " }");
         }
         if (count == 1)
             FText = items.front();
@@ -67,7 +60,7 @@ public:
     }
 
 private:
-    void WriteList(const std::vector<std::string>& items) { FText = "[" + Joined(items, ", ") + "]"; }
+    void WriteList(const std::vector<std::string>& items) { FText = "[" + Join(items, ", ") + "]"; }
 
     std::string FText;
 };
