@@ -4,6 +4,7 @@
 
 #include "components/caption/Tarncap2.h"
 #include "db/Table.h"
+#include "db/storage/HeldTables.h"
 #include "dialogs/DBGridActInPlace.h"
 #include "export/DBAdvStringGrid.h"
 #include "ui/Form.h"
@@ -142,7 +143,7 @@ private:
     // LoginExport.cpp
     void Savetable1Click(TObject* sender);
     void DBAdvStringGrid1GetAlignment(TObject* sender, int row, int column, TAlignment& alignment);
-    void ExportTable();
+    void ExportTable(const storage::HeldTables& tables);
 
     bool FProductMissing = false;
     bool FRefreshed = false;

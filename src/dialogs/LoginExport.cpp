@@ -2,6 +2,7 @@
 #include "base/Paths.h"
 #include "base/ScopeExit.h"
 #include "dialogs/Login.h"
+#include "dialogs/Pathwa.h"
 
 namespace porvane
 {
@@ -27,14 +28,18 @@ void TfLogin::Savetable1Click(TObject* /*sender*/)
     SaveTableDialog->InitialDir = LastExportDir.empty() ? HostFolder() + "..\\Extern\\" : LastExportDir;
     SaveTableDialog->FileName.clear();
     SaveTableDialog->FilterIndex = LastExportFilterIndex;
+    // Nobody needs a password to get here, and the save dialog can delete and rename files too.
+    std::vector<std::string> names = fErrMess->cbQuelle->Items();
+    names.insert(names.begin(), Table1->TableName);
+    const storage::HeldTables tables{Table1->DatabaseName, names};
     if (SaveTableDialog->Execute())
-        ExportTable();
+        ExportTable(tables);
     dbGrUsers->SetFocus();
     BringToFront();
     SetFocus();
 }
 
-void TfLogin::ExportTable()
+void TfLogin::ExportTable(const storage::HeldTables& tables)
 {
     const auto exporting = Temporarily(Exporting, true);
     Table2->Close();
@@ -50,6 +55,8 @@ void TfLogin::ExportTable()
     const std::string& fileName = SaveTableDialog->FileName;
     LastExportDir = ExtractFilePath(fileName);
     LastExportFilterIndex = static_cast<unsigned char>(SaveTableDialog->FilterIndex);
+    if (tables.Includes(fileName))
+        throw ECannotCreateFile{fileName};
     if (LastExportFilterIndex == ExcelFilter)
         DBAdvStringGrid1->SaveToXLS(fileName);
     else if (LastExportFilterIndex == TextFilter)

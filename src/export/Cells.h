@@ -11,6 +11,12 @@ public:
     using Exception::Exception;
 };
 
+class ECannotCreateFile : public EExportError
+{
+public:
+    explicit ECannotCreateFile(const std::string& fileName) : EExportError{"Cannot Create file " + fileName} {}
+};
+
 struct Cell
 {
     std::string Text;

@@ -10,7 +10,7 @@ void WriteOutputFile(const std::string& fileName, std::string_view bytes)
     const KernelHandle file{
         CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
     if (file == nullptr)
-        throw EExportError{"Cannot Create file " + fileName};
+        throw ECannotCreateFile{fileName};
 
     const auto failure = [&](DWORD error) {
         return EExportError{"Cannot write file " + fileName + ": " + SysErrorMessage(error)};

@@ -105,6 +105,48 @@ TEST_F(TableExport, TheAdministratorSavesFirstAndGetsEveryDirectoryButNoPassword
                                                       {"USER", Stars, Home("User"), "X"}}));
 }
 
+TEST_F(TableExport, NeverOverwritesATableUnderAnyName)
+{
+    const StandInExcel excel{library.Module()};
+    const std::string tables = installation.DataFolder() + "\\";
+    ASSERT_TRUE(CreateHardLinkA((folder / "link.txt").c_str(), (tables + "Users.DB").c_str(), nullptr));
+    const auto stored = [&] { return StoredBytes() + ReadBytes(tables + "MeldProg.DB"); };
+    const std::string before = stored();
+    const auto expectRefused = [&](const std::string& name, Format format) {
+        const bool asks = Exists(name);
+        Export(name, format);
+        if (asks)
+            Press({VK_MENU, 'Y'});
+        EXPECT_THAT(TakeExceptionBox(), testing::StartsWith("Cannot Create file C:\\")) << name;
+    };
+
+    Open("ADMIN");
+    expectRefused(Home("..\\tables\\users.db"), PlainText);
+    expectRefused(folder / "link.txt", Html);
+    // This would pass for a secondary index, and no Save would work again.
+    expectRefused(tables + "Users.XG0", PlainText);
+    ClickCell(AdminRow, PasswordColumn);
+    Type("root");
+    expectRefused(tables + "Users.PX", Excel);
+    expectRefused(tables + "MeldProg.DB", Html);
+    EXPECT_TRUE(stored() == before);
+    EXPECT_EQ(excel.SavedFile, L"");
+
+    Export(tables + "Users.txt", PlainText);
+    EXPECT_EQ(TextFile("Tables\\Users.txt").front(), titles);
+}
+
+// The dialog's file list has commands of its own to delete and to rename.
+TEST_F(TableExport, TheTablesCannotBeRemovedWhileTheSaveDialogIsUp)
+{
+    const std::string table = installation.DataFolder() + "\\Users.DB";
+    Open("JONES");
+    OpenSaveDialog();
+    EXPECT_FALSE(DeleteFileA(table.c_str()));
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(DeleteFileA(table.c_str()));
+}
+
 TEST_F(TableExport, TheFirstFormatOfferedIsAWorkbook)
 {
     const StandInExcel excel{library.Module()};

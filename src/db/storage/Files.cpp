@@ -145,6 +145,28 @@ bool FileExists(const std::string& path)
     return (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    // Both are open at once: some file systems keep a file's number only for that long.
+    const auto open = [](const std::string& path) {
+        return KernelHandle{CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+    };
+    const KernelHandle first = open(a);
+    const KernelHandle second = open(b);
+    BY_HANDLE_FILE_INFORMATION one{};
+    BY_HANDLE_FILE_INFORMATION other{};
+    return GetFileInformationByHandle(first, &one) && GetFileInformationByHandle(second, &other) &&
+           one.dwVolumeSerialNumber == other.dwVolumeSerialNumber && one.nFileIndexHigh == other.nFileIndexHigh &&
+           one.nFileIndexLow == other.nFileIndexLow;
+}
+
+KernelHandle TryHold(const std::string& path)
+{
+    return KernelHandle{CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr)};
+}
+
 KernelHandle Claim(const std::string& path)
 {
     if (FileExists(path) && (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY) != 0)

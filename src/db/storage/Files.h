@@ -29,6 +29,12 @@ private:
 
 bool FileExists(const std::string& path);
 
+// Whether both paths lead to one existing file or folder, through whatever links, drive letters or short names.
+bool IsSameFile(const std::string& a, const std::string& b);
+
+// Keeps a file from being deleted, renamed or replaced while the handle lives. Null when it cannot be opened.
+KernelHandle TryHold(const std::string& path);
+
 // Proves that a file may be replaced, and keeps other programs from writing to it while the handle lives.
 KernelHandle Claim(const std::string& path);
 

@@ -8,6 +8,8 @@
 #include "db/paradox/Packing.h"
 #include "db/storage/Files.h"
 
+#include <algorithm>
+
 namespace porvane::storage
 {
 namespace
@@ -39,6 +41,30 @@ TableFiles::TableFiles(const std::string& folder, const std::string& name)
     const std::string fileName = name.find('.') == std::string::npos ? name + ".DB" : name;
     FTable = ExpandFileName(JoinPath(folder, fileName));
     FStem = FTable.substr(0, FTable.rfind('.'));
+}
+
+std::vector<std::string> TableFiles::ExistingFiles() const
+{
+    std::vector<std::string> paths;
+    for (const FoundFile& file : FindFiles(FStem + ".*"))
+        if (HasFileNamed(file.Name))
+            paths.push_back(ExtractFilePath(FTable) + file.Name);
+    return paths;
+}
+
+bool TableFiles::Includes(const std::string& fileName) const
+{
+    const std::string path = ExpandFileName(fileName);
+    const std::string folder = ExtractFilePath(path);
+    return (HasFileNamed(path.substr(folder.size())) && IsSameFile(folder, ExtractFilePath(FTable))) ||
+           std::ranges::any_of(ExistingFiles(), [&](const std::string& own) { return IsSameFile(own, fileName); });
+}
+
+bool TableFiles::HasFileNamed(const std::string& name) const
+{
+    const std::string path = ExtractFilePath(FTable) + name;
+    return SameText(path, FTable) || SameText(path, IndexPath()) ||
+           (IsSecondaryIndex(name) && SameText(path.substr(0, path.rfind('.')), FStem));
 }
 
 paradox::SharedImage TableFiles::Load(const paradox::SharedImage& known) const

@@ -19,6 +19,10 @@ public:
     TableFiles(const std::string& folder, const std::string& name);
 
     const std::string& Path() const { return FTable; }
+    // The table and its indexes, as far as they exist.
+    std::vector<std::string> ExistingFiles() const;
+    // Whether the file is one of those under whatever name, or would be taken for one once it is written.
+    bool Includes(const std::string& fileName) const;
 
     // The table as it is stored now. That is the known image itself, if any, when the file still has its bytes.
     paradox::SharedImage Load(const paradox::SharedImage& known) const;
@@ -32,6 +36,7 @@ public:
 
 private:
     std::string IndexPath() const { return FStem + ".PX"; }
+    bool HasFileNamed(const std::string& name) const;
     std::string LoadIndex(const paradox::Structure& layout) const;
     void RequireWritable(const paradox::TableImage& table) const;
     void Recover() const;
