@@ -5,6 +5,15 @@
 
 namespace porvane
 {
+namespace
+{
+void ShowErrorBox(const char* text, const char* title)
+{
+    const SystemDialogScope modal;
+    MessageBoxA(modal.Owner(), text, title, MB_OK | MB_ICONERROR);
+}
+}
+
 TApplication Application;
 
 void TApplication::HandleException(TObject* sender) const noexcept
@@ -15,7 +24,7 @@ void TApplication::HandleException(TObject* sender) const noexcept
     }
     catch (const std::exception& handlerFailure)
     {
-        MessageBoxA(GetActiveWindow(), handlerFailure.what(), "Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        ShowErrorBox(handlerFailure.what(), "Error");
     }
     catch (...)
     {
@@ -52,9 +61,7 @@ TForm* TApplication::MainForm() const
 
 void TApplication::ShowException(const std::exception& error) const
 {
-    HWND owner = DialogOwner();
-    const ModalScope modal{owner};
-    MessageBoxA(owner, error.what(), Title.empty() ? "Error" : Title.c_str(), MB_OK | MB_ICONERROR);
+    ShowErrorBox(error.what(), Title.empty() ? "Error" : Title.c_str());
 }
 
 bool TApplication::RunUntil(const std::function<bool()>& done)

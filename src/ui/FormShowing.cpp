@@ -105,12 +105,12 @@ TModalResult TForm::ShowModal()
             if (!closed)
                 ModalResult = mrNone;
         }
-        return closed || !HandleAllocated();
+        return closed || !HandleAllocated() || !Visible();
     });
     if (closed)
         return ModalResult;
 
-    // The program is ending, or the host has destroyed the window: the handlers are told, but have no say.
+    // The program is ending, or the window is destroyed or hidden: the handlers are told, but have no say.
     ModalResult = mrCancel;
     Application.Guard(this, [this] { AgreesToClose(); });
     return mrCancel;

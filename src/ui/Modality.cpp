@@ -62,4 +62,10 @@ ModalScope::~ModalScope()
     if (GetFocus() == FActive && IsChild(FActive, FFocus))
         SetFocus(FFocus);
 }
+
+SystemDialogScope::~SystemDialogScope()
+{
+    if (FOwner != nullptr)
+        EnableWindow(FOwner, FOwnerWasEnabled);
+}
 }

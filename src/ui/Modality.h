@@ -24,4 +24,19 @@ private:
     HWND FFocus = GetFocus();
     std::vector<HWND> FDisabled;
 };
+
+// Goes around a box or dialog of Windows' own, which disables only its owner, and on closing enables that whatever it
+// was before.
+class SystemDialogScope
+{
+public:
+    ~SystemDialogScope();
+
+    HWND Owner() const { return FOwner; }
+
+private:
+    HWND FOwner = DialogOwner();
+    bool FOwnerWasEnabled = IsWindowEnabled(FOwner);
+    ModalScope FOthers{FOwner};
+};
 }

@@ -72,6 +72,32 @@ TEST_F(ErrorBox, WaitsForOKAndAnswersEscapeOnlyWithACancelButton)
     EXPECT_EQ(result.get(), mrCancel);
 }
 
+TEST_F(ErrorBox, StopsWaitingWhenItIsHidden)
+{
+    auto result = Show(MeldProg, "0001", true);
+    ui.Run([this] { box->Hide(); });
+    EXPECT_EQ(result.get(), mrCancel);
+}
+
+TEST_F(ErrorBox, StaysModalAfterTheBoxOfLastResort)
+{
+    HWND below = ui.Run([] {
+        auto* const form = Create<TForm>(Application);
+        form->SetBounds(0, 0, 200, 100);
+        form->Show();
+        Application.OnException = [](TObject*, const std::exception&) { throw Exception{"The handler fails too"}; };
+        return form->Handle();
+    });
+    DeleteFileA((installation.DataFolder() + "\\MeldProg.DB").c_str());
+    auto result = ui.Start([this] { return box->ShowError(MeldProg, "0001", "Error", true, false, box->btOK); });
+    Click(Child(AwaitWindow("#32770"), "Button"));
+    AwaitWindow("TfErrMess");
+    EXPECT_FALSE(IsWindowEnabled(below));
+    Press(VK_RETURN);
+    EXPECT_EQ(result.get(), mrOk);
+    EXPECT_TRUE(IsWindowEnabled(below));
+}
+
 TEST_F(ErrorBox, AMessageThatDoesNotWaitIsReplacedByTheNext)
 {
     EXPECT_EQ(Show(MeldProg, "0002", false).get(), mrNone);

@@ -27,7 +27,6 @@ bool TSaveDialog::Execute()
 
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = DialogOwner();
     dialog.lpstrTitle = Title.c_str();
     dialog.lpstrDefExt = DefaultExt.c_str();
     dialog.lpstrFilter = filter.c_str();
@@ -42,7 +41,8 @@ bool TSaveDialog::Execute()
     // every Windows honours OFN_NOCHANGEDIR.
     const FloatingPointGuard floatingPoint;
     const ScopeExit stay{[current = CurrentDir()] { SetCurrentDirectoryA(current.c_str()); }};
-    const ModalScope modal{dialog.hwndOwner};
+    const SystemDialogScope modal;
+    dialog.hwndOwner = modal.Owner();
     if (!GetSaveFileNameA(&dialog))
     {
         if (const DWORD error = CommDlgExtendedError())
