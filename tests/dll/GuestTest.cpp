@@ -77,6 +77,59 @@ TEST_F(Guest, DisablesTheHostsWindowsServesTheirMessagesAndGivesAllBack)
     EXPECT_EQ(ui.Focus(), hostEdit);
 }
 
+TEST_F(Guest, AnExceptionBoxDuringAShowLeavesTheDialogModal)
+{
+    DeleteFileA((installation.DataFolder() + "\\MeldProg.DB").c_str());
+    Open("JONES");
+    ClickButton("&Run");
+    TakeExceptionBox();
+    EXPECT_EQ(ui.Active(), AwaitWindow("TfErrMess"));
+    EXPECT_FALSE(IsWindowEnabled(login) || IsWindowEnabled(host));
+    Press(VK_RETURN);
+    EXPECT_EQ(ui.Focus(), grid);
+    Press(VK_ESCAPE);
+    LoginEnded();
+    EXPECT_TRUE(IsWindowEnabled(host));
+}
+
+// As a scanner's driver might post them: the second arrives while the box that the first has raised is up.
+TEST_F(Guest, TwoPostedEntersLeaveADialogThatCanBeClosed)
+{
+    Open("JONES");
+    ui.Run([this] {
+        for (int count = 0; count < 2; ++count)
+            PostMessageA(grid, WM_KEYDOWN, VK_RETURN, 0);
+    });
+    UiThread::Settle();
+    ExpectMessage("0200");
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(LoginEnded().Accepted);
+}
+
+// Those buttons take the capture after the focus, and so after any box that the change of focus brings up.
+TEST_F(Guest, AButtonOfTheNewerControlsDoesNotStayPushedAfterABox)
+{
+    const std::string manifest = folder / "Host.manifest";
+    WriteBytes(manifest, R"(<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
+        <dependency><dependentAssembly><assemblyIdentity type="win32" name="Microsoft.Windows.Common-Controls"
+            version="6.0.0.0" processorArchitecture="*" publicKeyToken="6595b64144ccf1df" language="*"/>
+        </dependentAssembly></dependency></assembly>)");
+    ACTCTXA request{};
+    request.cbSize = sizeof request;
+    request.lpSource = manifest.c_str();
+    const Owned<HANDLE, ReleaseActCtx> context{CreateActCtxA(&request)};
+    ULONG_PTR cookie = 0;
+    ASSERT_TRUE(ui.Run([&] { return context != nullptr && ActivateActCtx(context, &cookie); }));
+
+    OpenAsAdministrator();
+    ClickButton("&New");
+    Type("admin");
+    ClickButton("&Cancel");
+    TakeExceptionBox();
+    EXPECT_EQ(SendMessageA(Button(login, "&Cancel"), BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+    EXPECT_EQ(ui.Run(GetCapture), nullptr);
+}
+
 TEST_F(Guest, AQuitEndsNestedDialogsAndIsPassedOn)
 {
     auto call = ui.Start([this] {
@@ -120,8 +173,13 @@ TEST_F(Guest, AsksTheHostsHelpFileForEachTopic)
               (decltype(helpRequests){{file, 44}, {file, 52}, {file, 52}, {HostFolder() + "Kesp32.hlp", 160}}));
 }
 
-TEST(Unloading, LeavesNothingBehindAndCanBeRepeated)
+// The parameter tells whether the host has MinGW's shared runtime loaded.
+using Unloading = testing::TestWithParam<bool>;
+
+TEST_P(Unloading, LeavesNothingBehindAndCanBeRepeated)
 {
+    const Owned<HMODULE, FreeLibrary> hostPart{GetParam() ? LoadLibraryA("HostPart.dll") : nullptr};
+    ASSERT_EQ(GetModuleHandleA("libgcc_s_dw2-1.dll") != nullptr, GetParam());
     const TempFolder folder;
     const sample::Installation installation{folder.Path()};
     installation.Registry().SetString(HKEY_CURRENT_USER, "Control Panel\\Appearance", "Current", "Classic");
@@ -144,6 +202,10 @@ TEST(Unloading, LeavesNothingBehindAndCanBeRepeated)
         Press(VK_RETURN);
         Press(VK_ESCAPE);
         call.get();
+        if (hostPart != nullptr)
+        {
+            EXPECT_TRUE(GetProcAddress(hostPart, "ThrowsAndCatches")());
+        }
         held = ui.Run(ProcessHoldings);
 
         EXPECT_EQ(GetModuleHandleA("Porvane.dll"), nullptr);
@@ -158,5 +220,8 @@ TEST(Unloading, LeavesNothingBehindAndCanBeRepeated)
     const auto [bytes, handles, slot] = holdings[1];
     EXPECT_THAT(holdings[2], testing::FieldsAre(testing::Le(bytes + 1024), handles, slot));
 }
+
+INSTANTIATE_TEST_SUITE_P(, Unloading, testing::Bool(),
+                         [](const auto& host) { return host.param ? "SharedRuntime" : "StaticRuntime"; });
 }
 }

@@ -13,7 +13,11 @@ TButton::TButton(TComponent* owner) : TWinControl{owner}
 
 void TButton::Click()
 {
-    if (TForm* const form = ParentForm(); form != nullptr && ModalResult != mrNone)
+    TForm* const form = ParentForm();
+    // Windows keeps the user's input from a form that waits under a modal box, but not what was posted to it.
+    if (form != nullptr && form->HandleAllocated() && !IsWindowEnabled(form->Handle()))
+        return;
+    if (form != nullptr && ModalResult != mrNone)
         form->ModalResult = ModalResult;
     TWinControl::Click();
 }
@@ -39,9 +43,14 @@ void TButton::WindowCreated()
 // A press takes the focus, and the control that is left may put up a box then. The release never arrives.
 void TButton::WndProc(TMessage& message)
 {
+    const auto held = [] { return GetKeyState(VK_LBUTTON) < 0; };
+    const bool pressed = message.Msg == WM_LBUTTONDOWN && held();
     TWinControl::WndProc(message);
-    if (message.Msg == WM_LBUTTONDOWN && GetCapture() != Handle())
+    if (pressed && (GetCapture() != Handle() || !held()))
+    {
         Send(BM_SETSTATE, FALSE);
+        ReleaseCapture();
+    }
 }
 
 void TButton::Notified(WORD code)
