@@ -56,6 +56,9 @@ std::string CurrentDir()
 DWORD TryChDir(const std::string& path)
 {
     const auto quiet = WithoutDriveBoxes();
+    // Wine would enter a device such as "NUL".
+    if ((GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return ERROR_DIRECTORY;
     return SetCurrentDirectoryA(path.c_str()) ? ERROR_SUCCESS : GetLastError();
 }
 

@@ -13,21 +13,29 @@ namespace
 // Walks up from the full path until a directory can be created, and returns that one; empty when none can.
 std::string CreateOutermostMissing(std::string path)
 {
-    while (!path.empty() && !CreateDirectoryA(path.c_str(), nullptr))
+    // Windows makes something else of some names: of "NUL" a device, of one that ends in a blank or a dot another name.
+    for (; !path.empty() && ExpandFileName(path) == path; path.resize(path.size() - LastPathPart(path).size()))
     {
-        // Going on would only create directories that a ".." further down leaves again.
+        if (CreateDirectoryA(path.c_str(), nullptr))
+            return path;
         if (GetLastError() == ERROR_ALREADY_EXISTS)
-            return "";
-        path.resize(path.size() - LastPathPart(path).size());
+            break;
     }
-    return path;
+    return "";
 }
 
+// What is created is the directory that the path names, not those that its text passes through.
 bool CreateWithParents(const std::string& path)
 {
-    for (;;)
-        if (const std::string created = CreateOutermostMissing(path); created.empty() || created == path)
-            return created == path;
+    const std::string directory = ExpandFileName(path);
+    for (size_t reached = 0; reached < directory.size();)
+    {
+        const size_t created = CreateOutermostMissing(directory).size();
+        if (created <= reached)
+            return false;
+        reached = created;
+    }
+    return DirectoryExists(path);
 }
 
 // A relative path stays as it is: what it names depends on where the user happens to be browsing.

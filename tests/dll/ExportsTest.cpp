@@ -144,6 +144,8 @@ TEST_F(MakeChangePath, CreatesWhatIsMissingAndEntersWhatExists)
     EXPECT_EQ(CurrentDir(), before);
     EXPECT_EQ(library.MakeChangePath(folder / "a\\b\\c"), 0U);
     EXPECT_EQ(CurrentDir(), folder / "a\\b\\c");
+    EXPECT_EQ(library.MakeChangePath(folder / "p/q/r"), 0U);
+    EXPECT_TRUE(DirectoryExists(folder / "p\\q\\r"));
 }
 
 TEST_F(MakeChangePath, RefusesWithACodeAndLeavesNothingBehind)
@@ -158,6 +160,9 @@ TEST_F(MakeChangePath, RefusesWithACodeAndLeavesNothingBehind)
         {folder / "file", 59},
         {folder / "new\\..\\file\\below", 59},
         {"Q:\\new", 59},
+        {folder / "NUL\\x", 59},
+        {folder / "NUL", 59},
+        {folder / "new \\x", 59},
         {folder / ("new\\" + std::string(256 - folder.Path().size() - 5, 'x')), 59},
     };
     for (const auto& [path, code] : cases)
