@@ -63,6 +63,17 @@ TEST_F(PathDialog, MakesANewDirectoryAndReturnsItAsTyped)
     EXPECT_EQ(PathDialogEnded(), (PathResult{true, base + "\\Other"}));
 }
 
+TEST_F(PathDialog, MakesNothingThatAPathOnlyPassesThrough)
+{
+    const std::string detour = "\\..\\Evil\\../Lab/A/B";
+    Open(base);
+    Append(detour);
+    Press(VK_RETURN);
+    EXPECT_FALSE(Exists(folder / "Evil"));
+    EXPECT_EQ(PathDialogEnded(), (PathResult{true, base + detour}));
+    EXPECT_TRUE(DirectoryExists(base + "\\A\\B"));
+}
+
 TEST_F(PathDialog, IsBrowsedByKeyboardAndMouse)
 {
     Open(base);
@@ -84,6 +95,22 @@ TEST_F(PathDialog, IsBrowsedByKeyboardAndMouse)
     Press(VK_HOME);
     Press(VK_RETURN);
     EXPECT_EQ(PathDialogEnded(), (PathResult{true, base + "\\Alpha"}));
+}
+
+TEST_F(PathDialog, TheDriveBoxAndTheListAgreeHoweverTheBoxIsClosed)
+{
+    Open(base);
+    HWND drives = Child(dialog, "ComboBox");
+    Press({VK_SHIFT, VK_TAB});
+    for (const auto& [key, drive] : {std::pair{VK_ESCAPE, "C:"}, {VK_TAB, "Z:"}})
+    {
+        Press(VK_F4);
+        Press(VK_END);
+        Press(key);
+        EXPECT_EQ(TextOf(drives), drive);
+        EXPECT_THAT(TextOf(edit), testing::StartsWith(drive));
+    }
+    EXPECT_EQ(ui.Focus(), list);
 }
 
 TEST_F(PathDialog, RefusesWhatLiesOutsideTheBaseAndStaysUsableUnderTheBox)

@@ -1,6 +1,7 @@
 #include "ui/controls/ComboBox.h"
 
 #include "base/Filer.h"
+#include "ui/Form.h"
 
 namespace porvane
 {
@@ -44,6 +45,22 @@ void TComboBox::FitWindow()
     Send(CB_SETITEMHEIGHT, closedBox, Height() - frame);
     const int list = listedItems * Send(CB_GETITEMHEIGHT, 0) + 2 * GetSystemMetrics(SM_CYBORDER);
     SetWindowPos(Handle(), nullptr, 0, 0, Width(), Height() + list, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Tab in the open list chooses the highlighted item, as Enter does, and then moves on.
+void TComboBox::WndProc(TMessage& message)
+{
+    const bool chooses = (message.Msg == WM_GETDLGCODE || message.Msg == WM_KEYDOWN) && message.WParam == VK_TAB &&
+                         Send(CB_GETDROPPEDSTATE) != 0;
+    if (!chooses)
+        TItemsControl::WndProc(message);
+    else if (message.Msg == WM_GETDLGCODE)
+        message.Result = DLGC_WANTMESSAGE;
+    else
+    {
+        Send(WM_KEYDOWN, VK_RETURN);
+        ParentForm()->SelectNext(!ShiftKeysOf(message.LParam).Has(ssShift));
+    }
 }
 
 // Not while the user is still looking through the open list.

@@ -19,6 +19,7 @@ protected:
     void CreateParams(TCreateParams& params) const override;
     void WindowCreated() override;
     void BoundsChanged(const RECT& previous) override;
+    void WndProc(TMessage& message) override;
     void Notified(WORD code) override;
     virtual void Change();
 

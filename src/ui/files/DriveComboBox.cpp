@@ -42,6 +42,14 @@ void TDriveComboBox::WindowCreated()
     FollowList();
 }
 
+// A box that is closed without a choice would go on showing the drive that was last highlighted.
+void TDriveComboBox::Notified(WORD code)
+{
+    if (code == CBN_SELENDCANCEL)
+        FollowList();
+    TComboBox::Notified(code);
+}
+
 void TDriveComboBox::Change()
 {
     const std::string drive = SelectedText();

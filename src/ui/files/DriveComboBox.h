@@ -18,6 +18,7 @@ public:
 
 protected:
     void WindowCreated() override;
+    void Notified(WORD code) override;
     void Change() override;
 
 private:
