@@ -122,6 +122,12 @@ void TForm::WndProc(TMessage& message)
         else
             TCustomControl::WndProc(message);
         break;
+    case WM_SIZE:
+        TCustomControl::WndProc(message);
+        // Activated while it was minimized, the form has kept the focus, and is not given it again on being restored.
+        if (GetFocus() == Handle())
+            FocusArrived(*this);
+        break;
     case WM_HELP:
         ShowContextHelp(static_cast<HWND>(reinterpret_cast<const HELPINFO*>(message.LParam)->hItemHandle));
         message.Result = TRUE;

@@ -51,6 +51,20 @@ TEST_P(Captions, HaveTheRightTitleColoursAndAWorkingCloseButton)
     EXPECT_FALSE(LoginEnded().Accepted);
 }
 
+TEST_P(Captions, TheLoginTakesTypingAfterItIsRestored)
+{
+    Open("JONES");
+    const std::vector<int> place = PlaceOf(login);
+    Click(POINT{place[0] + place[2] - 47, place[1] + 12});
+    ASSERT_TRUE(WaitUntil([this] { return IsIconic(login); }));
+    Click(POINT{500, 50});
+    const std::vector<int> icon = PlaceOf(login);
+    Click(POINT{icon[0] + icon[2] - 47, icon[1] + 12});
+    ASSERT_TRUE(WaitUntil([this] { return !IsIconic(login); }));
+    Type("secret\r");
+    EXPECT_TRUE(LoginEnded().Accepted);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Captions, testing::Bool(),
                          [](const auto& look) { return look.param ? "Classic" : "VisualStyle"; });
 }
