@@ -1,5 +1,7 @@
-// The floating-point unit is the host's, and a Pascal host runs it with exceptions unmasked.
+// The floating-point units, x87 and SSE, are the host's, and a Pascal host runs both with exceptions unmasked.
 #pragma once
+
+#include <windows.h>
 
 #include <cstdint>
 
@@ -15,16 +17,31 @@ public:
         constexpr std::uint16_t maskedExtendedNearest = 0x037F;
         asm volatile("fnstcw %0" : "=m"(FSaved));
         Load(maskedExtendedNearest);
+        if (FHasSse)
+        {
+            constexpr std::uint32_t maskedNearest = 0x1F80;
+            asm volatile("stmxcsr %0" : "=m"(FSavedSse));
+            LoadSse(maskedNearest);
+        }
     }
 
     FloatingPointGuard(const FloatingPointGuard&) = delete;
     FloatingPointGuard& operator=(const FloatingPointGuard&) = delete;
-    ~FloatingPointGuard() { Load(FSaved); }
+
+    ~FloatingPointGuard()
+    {
+        Load(FSaved);
+        if (FHasSse)
+            LoadSse(FSavedSse);
+    }
 
 private:
     // Pending exceptions are cleared first, or they would trap as soon as they are unmasked.
     static void Load(std::uint16_t controlWord) { asm volatile("fnclex\n\tfldcw %0" : : "m"(controlWord) : "memory"); }
+    static void LoadSse(std::uint32_t settings) { asm volatile("ldmxcsr %0" : : "m"(settings) : "memory"); }
 
+    bool FHasSse = IsProcessorFeaturePresent(PF_XMMI_INSTRUCTIONS_AVAILABLE);
     std::uint16_t FSaved = 0;
+    std::uint32_t FSavedSse = 0;
 };
 }

@@ -1,4 +1,5 @@
 #include "base/Component.h"
+#include "base/FloatingPointGuard.h"
 #include "base/ShortString.h"
 #include "base/Text.h"
 
@@ -29,6 +30,24 @@ TEST(ShortString, StaysWithinTheBuffer)
     EXPECT_EQ(ReadShortString(buffer.data(), 3), "abc");
     WriteShortString(buffer.data(), 3, "wxyz");
     EXPECT_THAT(buffer, testing::ElementsAre(3, 'w', 'x', 'y', '!'));
+}
+
+TEST(FloatingPointGuard, MasksSseExceptionsAndPutsTheHostsSettingsBack)
+{
+    const auto exchange = [](unsigned settings) {
+        unsigned previous = 0;
+        asm volatile("stmxcsr %0\n\tldmxcsr %1" : "=m"(previous) : "m"(settings));
+        return previous;
+    };
+    constexpr unsigned pascalHost = 0x1900;
+    constexpr unsigned masked = 0x1F80;
+    constexpr unsigned leftByALibrary = 0x9FC0;
+    const unsigned usual = exchange(pascalHost);
+    {
+        const FloatingPointGuard guard;
+        EXPECT_EQ(exchange(leftByALibrary), masked);
+    }
+    EXPECT_EQ(exchange(usual), pascalHost);
 }
 
 TEST(Component, GoesWithItsOwnerOrLeavesItEarlier)
