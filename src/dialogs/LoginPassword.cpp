@@ -75,7 +75,7 @@ void TfLogin::dbGrUsersKeyUp(TObject* /*sender*/, WORD& key, TShiftState /*shift
     if (key == VK_BACK || key == VK_TAB || (key >= VK_LEFT && key <= VK_DOWN) || !TypedPasswordFits())
         return;
 
-    // End has the cell judged, and gets no further than that. The second key leaves the column, and Tab the grid.
+    // The first two keys leave the cell, which has it judged, and Tab leaves the grid.
     // Posted, not sent: the grid must finish with this key before it leaves the cell.
     const bool admin = Table1User->AsString().find(AdminName) != std::string::npos;
     for (const int next : {VK_END, admin ? VK_HOME : VK_RIGHT, VK_TAB})

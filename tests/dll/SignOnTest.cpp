@@ -171,7 +171,7 @@ TEST_F(SignOn, NorThatOfARowOfTheSameName)
     ExpectRefused();
 }
 
-TEST_F(SignOn, ChangingRowsInMidEntryCarriesNothingOver)
+TEST_F(SignOn, ChangingRowsInMidEntryTakesOneStepAndCarriesNothingOver)
 {
     const std::function<void()> waysToAdmin[] = {
         [] {
@@ -185,8 +185,6 @@ TEST_F(SignOn, ChangingRowsInMidEntryCarriesNothingOver)
     {
         ClickCell(JonesRow, PasswordColumn);
         Type("roo");
-        moveToAdmin();
-        EXPECT_EQ(CurrentUser(), "JONES");
         moveToAdmin();
         EXPECT_EQ(CurrentUser(), "ADMIN");
         Type("t");

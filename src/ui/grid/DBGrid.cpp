@@ -1,6 +1,8 @@
 // The grid's link to its data set, and the moves of its current cell.
 #include "ui/grid/DBGrid.h"
 
+#include "ui/Application.h"
+
 namespace porvane
 {
 ValueNames NamesOf(TDBGridOption)
@@ -84,7 +86,9 @@ void TDBGrid::MoveTo(Cell cell)
 {
     if (!FLink.Active() || Columns.empty())
         return;
-    CloseEditor();
+    // The application may answer a refused text by cancelling the edit, and then nothing holds the move up.
+    if (!Application.Guard(this, [this] { CloseEditor(); }) && EditorMode())
+        throw EAbort{};
 
     TDataSet& data = *FLink.DataSet();
     const int from = CurrentCell().Row;
