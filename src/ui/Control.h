@@ -98,6 +98,8 @@ protected:
     virtual void MouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
     virtual void MouseMove(TShiftState /*shift*/, int /*x*/, int /*y*/) {}
     virtual void MouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+    // The capture was taken away before the release, which will therefore not come.
+    virtual void MouseCaptureLost() {}
 
     // True makes the control follow the mouse from a left press to its release.
     bool FCapturesMouse = false;

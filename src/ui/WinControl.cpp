@@ -155,7 +155,8 @@ void TWinControl::WndProc(TMessage& message)
         FollowWindow();
         break;
     case WM_CAPTURECHANGED:
-        FCaptureControl = nullptr;
+        if (TControl* const loser = std::exchange(FCaptureControl, nullptr))
+            loser->MouseCaptureLost();
         break;
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:

@@ -96,6 +96,27 @@ TEST_F(CaptionMouse, AButtonLooksPushedWhileThePressIsOverItAndActsOnlyThere)
     EXPECT_FALSE(IsWindowVisible(window));
 }
 
+TEST_F(CaptionMouse, LosingTheCaptureEndsAPressWithoutACommand)
+{
+    Open();
+    const RECT face = Bounds(570, 5, 16, 14);
+    const std::vector<COLORREF> released = Pixels(face);
+    LeftDown(CloseButton());
+    Do(ReleaseCapture);
+    EXPECT_EQ(Pixels(face), released);
+    LeftUp(CloseButton());
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+
+    // Nor is a minimized form left hanging on the mouse.
+    Minimize();
+    LeftDown(At(40));
+    Do(ReleaseCapture);
+    LeftUp(At(40));
+    Click(MinimizeButton());
+    EXPECT_EQ(ShownWindow(MenuClass), nullptr);
+    EXPECT_FALSE(IsIconic(window));
+}
+
 TEST_F(CaptionMouse, AClickMayFreeTheFormOrTheBar)
 {
     Open();

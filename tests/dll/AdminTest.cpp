@@ -20,6 +20,8 @@ protected:
                          installation.Registry().ReadString(HKEY_LOCAL_MACHINE, ControlAppKey, DirValue)};
     }
 
+    POINT DirButton(int row) const { return {CellPoint(row, RunOnlyColumn).x - 35, CellPoint(row, DirColumn).y}; }
+
     void SetDirectory(int row, const std::string& directory)
     {
         ClickCell(row, DirColumn);
@@ -74,7 +76,7 @@ TEST_F(Admin, ChoosesADirectoryWithTheCellsButton)
     OpenAsAdministrator();
     ClickCell(JonesRow, DirColumn);
     Type("x");
-    const POINT button{CellPoint(JonesRow, RunOnlyColumn).x - 35, CellPoint(JonesRow, DirColumn).y};
+    const POINT button = DirButton(JonesRow);
     Click(button);
     HWND dialog = AwaitWindow("TfPathWahl");
     EXPECT_EQ(TextOf(ui.Focus()), Home("Jones"));
@@ -87,6 +89,21 @@ TEST_F(Admin, ChoosesADirectoryWithTheCellsButton)
     Type("2\r");
     ClickButton("&Save");
     EXPECT_EQ(installation.ReadUsers()[JonesRow].Dir, Home("Jones2"));
+}
+
+TEST_F(Admin, TheCellsButtonLetsGoWhenItLosesTheMouse)
+{
+    OpenAsAdministrator();
+    ClickCell(JonesRow, DirColumn);
+    LeftDown(DirButton(JonesRow));
+    Press(VK_SPACE);
+    AwaitWindow("TfPathWahl");
+    LeftUp(DirButton(JonesRow));
+    Press(VK_ESCAPE);
+
+    LeftDown(OnScreen(login, {20, 10}));
+    LeftUp(DirButton(JonesRow));
+    EXPECT_EQ(ShownWindow("TfPathWahl"), nullptr);
 }
 
 TEST_F(Admin, OneClickMakesAFullUserAndRenamingTakesThatAway)
@@ -136,12 +153,30 @@ TEST_F(Admin, TheAsterisksInTheCellNeverBecomePartOfAPassword)
     EXPECT_EQ(installation.ReadUsers(), users);
 }
 
+TEST_F(Admin, TheClickThatEndsThePasswordReachesItsRow)
+{
+    // Coming to the right text by Backspace does not move the focus on.
+    Open("ADMIN");
+    Type("xroot");
+    Press(VK_HOME);
+    Press(VK_RIGHT);
+    Press(VK_BACK);
+    ClickCell(JonesRow, PasswordColumn);
+    Type("new");
+    ClickButton("&Save");
+    users[JonesRow].Password = "new";
+    EXPECT_EQ(installation.ReadUsers(), users);
+}
+
 TEST_F(Admin, ABuiltInNameCannotBeGivenTwice)
 {
     OpenAsAdministrator();
     ClickButton("&New");
     Type("admin\r");
     EXPECT_EQ(TakeExceptionBox(), "There is already a user 'ADMIN'");
+    ClickCell(JonesRow, PasswordColumn);
+    EXPECT_EQ(TakeExceptionBox(), "There is already a user 'ADMIN'");
+    EXPECT_EQ(TextOf(ui.Focus()), "admin");
     ClickButton("&Cancel");
     EXPECT_EQ(TakeExceptionBox(), "There is already a user 'ADMIN'");
     EXPECT_EQ(SendMessageA(Button(login, "&Cancel"), BM_GETSTATE, 0, 0) & BST_PUSHED, 0);

@@ -62,6 +62,9 @@ void TCustomCaption::Dispatch(TMessage& message)
         return WMMouseMove(message);
     case WM_LBUTTONUP:
         return WMLButtonUp(message);
+    case WM_CAPTURECHANGED:
+        FIconDragArmed = FIconDragging = false;
+        return CallOldWindowProc(message);
     case WM_RBUTTONUP:
         FMenuArmed = false;
         [[fallthrough]];

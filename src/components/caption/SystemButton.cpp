@@ -94,10 +94,15 @@ void TCustomSystemButton::MouseUp(TMouseButton button, TShiftState /*shift*/, in
     if (button != mbLeft || !FTracking)
         return;
     const bool inside = UnderCursor();
-    FTracking = FPressed = false;
-    Paint();
+    MouseCaptureLost();
     if (inside)
         Click();
+}
+
+void TCustomSystemButton::MouseCaptureLost()
+{
+    FTracking = FPressed = false;
+    Paint();
 }
 
 void TCustomSystemButton::SystemButtonClick()

@@ -1,6 +1,6 @@
 // A grid over the rows of a data set. Its current row is the data set's; it keeps no rows of its own.
 //
-// Every move first stores the edited cell in its field, so an exception from that abandons the move.
+// Every move first stores the edited cell in its field, and is abandoned when a refused text stays in the editor.
 #pragma once
 
 #include "db/DataSet.h"
@@ -79,6 +79,7 @@ protected:
     void FontChanged() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseCaptureLost() override;
 
 private:
     friend class TInplaceEdit;

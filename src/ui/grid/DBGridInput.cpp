@@ -212,4 +212,10 @@ void TDBGrid::MouseUp(TMouseButton button, TShiftState /*shift*/, int x, int y)
     else if (press == Press::OnCell && CellAt({x, y}) == CurrentCell())
         ClickCell();
 }
+
+void TDBGrid::MouseCaptureLost()
+{
+    FPress = Press::None;
+    Invalidate();
+}
 }
