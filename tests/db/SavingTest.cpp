@@ -1,6 +1,8 @@
 #include "UserTable.h"
 
 #include "base/Handles.h"
+#include "base/Module.h"
+#include "support/ImportPatch.h"
 
 #include <sddl.h>
 
@@ -16,6 +18,13 @@ namespace
 KernelHandle Hold(const std::string& path, DWORD access, DWORD sharing)
 {
     return KernelHandle{CreateFileA(path.c_str(), access, sharing, nullptr, OPEN_ALWAYS, 0, nullptr)};
+}
+
+template <class... Arguments>
+BOOL WINAPI DiskIsFull(Arguments... /*arguments*/)
+{
+    SetLastError(ERROR_DISK_FULL);
+    return FALSE;
 }
 
 std::string RightsOf(const std::string& path)
@@ -162,6 +171,15 @@ TEST_F(Saving, AFailureLeavesTheFilesAndTheCacheAsTheyWere)
         EXPECT_THAT(apply, FailsWith("cannot replace"));
         EXPECT_EQ(Files(), files);
     }
+    {
+        const ImportPatch patch{ThisModule(), "WriteFile", DiskIsFull<HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED>};
+        EXPECT_THAT(apply, FailsWith("cannot write"));
+    }
+    {
+        const ImportPatch patch{ThisModule(), "FlushFileBuffers", DiskIsFull<HANDLE>};
+        EXPECT_THAT(apply, FailsWith("cannot write"));
+    }
+    EXPECT_EQ(Files(), files);
     table.ApplyUpdates();
     EXPECT_THAT(Stored(), ElementsAre("ABE", "ANN", "BOB", "EVE"));
 }

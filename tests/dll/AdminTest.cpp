@@ -41,6 +41,21 @@ TEST_F(Admin, SeesEveryDirectoryAndSignsOnAsAnyone)
     EXPECT_EQ(LoginEnded(), (LoginResult{true, "JONES", Home("Jones")}));
 }
 
+TEST_F(Admin, IsWhoeverIsNamedAdminInAnyCaseWithOrWithoutACode)
+{
+    for (const auto& [name, admin] :
+         {std::pair{"ADMIN%MMLM", true}, {"Admin", true}, {"LABADMIN", false}, {"ADMIN2", false}})
+    {
+        SCOPED_TRACE(name);
+        installation.WriteUsers({{name, "pw", Home("Admin")}});
+        Open(name);
+        Type("pw");
+        EXPECT_EQ(ui.Focus(), Button(login, admin ? "&New" : "&Run"));
+        ClickButton("&Run");
+        EXPECT_TRUE(LoginEnded().Accepted);
+    }
+}
+
 TEST_F(Admin, AddsAUserByKeyboardWhoCanThenSignOn)
 {
     OpenAsAdministrator();
@@ -48,7 +63,7 @@ TEST_F(Admin, AddsAUserByKeyboardWhoCanThenSignOn)
     EXPECT_EQ(EnabledButtons(), "New Delete Save Cancel");
     Type("baker");
     Press(VK_RIGHT);
-    Type("Pass1");
+    Type("Pass567890");
     EXPECT_EQ(SendMessageA(ui.Focus(), EM_GETPASSWORDCHAR, 0, 0), '*');
     Press(VK_RIGHT);
     Press({VK_MENU, 'S'});
@@ -64,9 +79,9 @@ TEST_F(Admin, AddsAUserByKeyboardWhoCanThenSignOn)
     LoginEnded();
 
     const sample::UserRow stored = installation.ReadUsers().at(1);
-    EXPECT_THAT(stored, testing::FieldsAre(StartsWith("BAKER%"), "Pass1", Home("Baker")));
+    EXPECT_THAT(stored, testing::FieldsAre(StartsWith("BAKER%"), "Pass567890", Home("Baker")));
     Open("BAKER");
-    Type("pass1\r");
+    Type("pass567890\r");
     EXPECT_EQ(LoginEnded(), (LoginResult{true, stored.User, Home("Baker")}));
 }
 
@@ -198,9 +213,15 @@ TEST_F(Admin, DeleteOnAnUntouchedNewRowDeletesThatRow)
 
 TEST_F(Admin, DeletesAfterAskingButNeverABuiltInAccount)
 {
+    users[UserRow].User = "USER%MUCM";
+    installation.WriteUsers(users);
     OpenAsAdministrator();
-    ClickCell(UserRow, PasswordColumn);
-    Press({VK_CONTROL, VK_DELETE});
+    for (const int builtIn : {AdminRow, UserRow})
+    {
+        ClickCell(builtIn, PasswordColumn);
+        Press({VK_CONTROL, VK_DELETE});
+        ASSERT_EQ(ShownWindow("TfErrMess"), nullptr) << builtIn;
+    }
     ClickCell(JonesRow, UserColumn);
     ClickButton("&Delete");
     EXPECT_EQ(TextOf(AwaitWindow("TfErrMess")), "Warning");

@@ -45,9 +45,11 @@ std::string Buffer(const std::string& text)
     return static_cast<char>(text.size()) + text + std::string(40 - text.size(), '#');
 }
 
-HRSRC WINAPI FindAllButTheLoginForm(HMODULE module, LPCSTR name, LPCSTR type)
+std::string_view missingForm;
+
+HRSRC WINAPI FindAllButOneForm(HMODULE module, LPCSTR name, LPCSTR type)
 {
-    return std::string_view{name} == "TFLOGIN" ? nullptr : FindResourceA(module, name, type);
+    return name == missingForm ? nullptr : FindResourceA(module, name, type);
 }
 
 class Exports : public LoginTest
@@ -128,11 +130,18 @@ TEST_F(Exports, ShowLoginCutsEachResultToItsOwnBuffer)
 
 TEST_F(Exports, AFormThatCannotBeCreatedEndsTheCallWithTheBuffersAsTheyCame)
 {
-    const ImportPatch patch{library.Module(), "FindResourceA", FindAllButTheLoginForm};
+    const ImportPatch patch{library.Module(), "FindResourceA", FindAllButOneForm};
+    missingForm = "TFLOGIN";
     loginCall = ui.Start([this] { return library.ShowLogin("JONES"); });
     EXPECT_THAT(TakeExceptionBox(), testing::HasSubstr("TFLOGIN"));
     EXPECT_EQ(LoginEnded(), (LoginResult{false, "JONES", ""}));
     EXPECT_THAT(TopLevelWindows("TfPathWahl"), testing::IsEmpty());
+
+    missingForm = "TFPATHWAHL";
+    pathCall = ui.Start([this] { return library.ShowPathWahl(folder.Path(), Home("Jones")); });
+    EXPECT_THAT(TakeExceptionBox(), testing::HasSubstr("TFPATHWAHL"));
+    EXPECT_EQ(PathDialogEnded(), (PathResult{false, Home("Jones")}));
+    EXPECT_THAT(TopLevelWindows("TfErrMess"), testing::IsEmpty());
 }
 
 using MakeChangePath = DllTest;

@@ -205,8 +205,11 @@ TEST_F(SignOn, AUserCanChangeNothingInTheGrid)
     ExpectRefused();
     Press({VK_CONTROL, 'V'});
     ExpectRefused();
-    for (const std::vector<BYTE>& keys : {std::vector<BYTE>{VK_INSERT}, {VK_CONTROL, VK_DELETE}, {VK_DOWN}})
-        Press(keys);
+    Press(VK_INSERT);
+    Press(VK_DOWN);
+    ClickCell(JonesRow, PasswordColumn);
+    Press({VK_CONTROL, VK_DELETE});
+    ASSERT_EQ(ShownWindow("TfErrMess"), nullptr);
     for (const GridColumn column : {UserColumn, DirColumn, RunOnlyColumn})
     {
         ClickCell(JonesRow, column);
