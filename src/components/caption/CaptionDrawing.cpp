@@ -11,7 +11,8 @@ namespace
 constexpr UINT LeftAligned = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 constexpr UINT RightAligned = LeftAligned | DT_RIGHT;
 
-// The maker's name is drawn as its logo: a red star stands in the gap between the two words.
+// The maker's name is drawn as its logo: the asterisk becomes a gap, and a red star stands above
+// the end of the first word.
 constexpr std::string_view MakerName = "Quelbo*Ravimor  ";
 constexpr std::string_view MakerNameWithGap = "Quelbo  Ravimor  ";
 constexpr TColor ActiveStarColor{0x1F00B9};
