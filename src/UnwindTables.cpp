@@ -20,7 +20,7 @@ const void* UnwindTables()
     const auto* const headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(image + __ImageBase.e_lfanew);
     const IMAGE_SECTION_HEADER* const sections = IMAGE_FIRST_SECTION(headers);
     for (int index = 0; index < headers->FileHeader.NumberOfSections; ++index)
-        // The name is cut to eight characters, as long as the DLL is stripped.
+        // The linker cuts the name to eight characters.
         if (std::memcmp(sections[index].Name, ".eh_frame", IMAGE_SIZEOF_SHORT_NAME) == 0)
             return image + sections[index].VirtualAddress;
     return nullptr;
