@@ -66,7 +66,7 @@ Samples Measure()
 
 void Report(const char* what, double value, const char* unit, double target)
 {
-    std::printf("%-42s %8.2f %-5s (at most %g: %s)\n", what, value, unit, target, value <= target ? "met" : "MISSED");
+    std::printf("%-41s %8.2f %-5s (at most %g: %s)\n", what, value, unit, target, value <= target ? "met" : "MISSED");
 }
 
 void Print(const Samples& samples)
