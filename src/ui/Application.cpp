@@ -7,7 +7,7 @@ namespace porvane
 {
 namespace
 {
-void ShowErrorBox(const char* text, const char* title)
+void ShowExceptionBox(const char* text, const char* title)
 {
     const SystemDialogScope modal;
     MessageBoxA(modal.Owner(), text, title, MB_OK | MB_ICONERROR);
@@ -24,7 +24,7 @@ void TApplication::HandleException(TObject* sender) const noexcept
     }
     catch (const std::exception& handlerFailure)
     {
-        ShowErrorBox(handlerFailure.what(), "Error");
+        ShowExceptionBox(handlerFailure.what(), "Error");
     }
     catch (...)
     {
@@ -61,7 +61,7 @@ TForm* TApplication::MainForm() const
 
 void TApplication::ShowException(const std::exception& error) const
 {
-    ShowErrorBox(error.what(), Title.empty() ? "Error" : Title.c_str());
+    ShowExceptionBox(error.what(), Title.empty() ? "Error" : Title.c_str());
 }
 
 bool TApplication::RunUntil(const std::function<bool()>& done)
