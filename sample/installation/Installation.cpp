@@ -4,7 +4,6 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "db/storage/Alias.h"
-#include "db/storage/Files.h"
 #include "installation/TableBuilder.h"
 
 namespace porvane::sample
@@ -20,7 +19,7 @@ Installation::Installation(const std::string& folder)
     FRegistry.SetString(HKEY_LOCAL_MACHINE, storage::EngineKey, storage::ConfigFileValue, AliasFile());
     FRegistry.SetString(HKEY_LOCAL_MACHINE, std::string{ProductKey} + "\\ControlApp", "MainDir", MainDir());
     WriteStandardMessages();
-    if (!storage::FileExists(PathOf("Users")))
+    if (!FileExists(PathOf("Users")))
         WriteUsers({});
 }
 

@@ -57,7 +57,7 @@ DWORD TryChDir(const std::string& path)
 {
     const auto quiet = WithoutDriveBoxes();
     // Wine would enter a device such as "NUL".
-    if ((GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) == 0)
+    if (FileExists(path))
         return ERROR_DIRECTORY;
     return SetCurrentDirectoryA(path.c_str()) ? ERROR_SUCCESS : GetLastError();
 }
@@ -79,6 +79,11 @@ bool DirectoryExists(const std::string& path)
     const auto quiet = WithoutDriveBoxes();
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool FileExists(const std::string& path)
+{
+    return (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 std::vector<FoundFile> FindFiles(const std::string& pattern)

@@ -27,6 +27,7 @@ DWORD TryChDir(const std::string& path);
 void ChDir(const std::string& path);
 void MkDir(const std::string& path);
 bool DirectoryExists(const std::string& path);
+bool FileExists(const std::string& path);
 
 struct FoundFile
 {

@@ -1,5 +1,6 @@
 #include "db/storage/Files.h"
 
+#include "base/Paths.h"
 #include "db/DatabaseError.h"
 
 #include <algorithm>
@@ -138,11 +139,6 @@ void InputFile::Read(size_t offset, char* buffer, size_t count) const
         Fail("read", FPath);
     if (done != count)
         Fail("read", FPath, ERROR_HANDLE_EOF);
-}
-
-bool FileExists(const std::string& path)
-{
-    return (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool IsSameFile(const std::string& a, const std::string& b)

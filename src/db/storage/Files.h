@@ -27,8 +27,6 @@ private:
     size_t FSize = 0;
 };
 
-bool FileExists(const std::string& path);
-
 // Whether both paths lead to one existing file or folder, through whatever links, drive letters or short names.
 bool IsSameFile(const std::string& a, const std::string& b);
 
